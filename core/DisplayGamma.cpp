@@ -1,0 +1,34 @@
+#include "DisplayGamma.h"
+
+#include "SimulatedDisplayGamma.h"
+#include "X11DisplayGamma.h"
+
+#include <cstdlib>
+
+namespace rampello {
+namespace {
+
+class NoDisplay final : public DisplayGamma
+{
+public:
+    std::optional<DisplayDevice> EnumDisplayDevices(int) override { return std::nullopt; }
+    std::optional<DisplayDevice> EnumDisplayDevices(const std::string&, int) override { return std::nullopt; }
+    std::shared_ptr<DeviceContext> CreateDC(const DisplayDevice&, const DisplayDevice&) override { return nullptr; }
+    int MonitorCount() override { return 0; }
+};
+
+} // namespace
+
+std::unique_ptr<DisplayGamma> openNoDisplay() { return std::make_unique<NoDisplay>(); }
+
+std::unique_ptr<DisplayGamma> openDisplayGamma()
+{
+    if (const char* folder = std::getenv("RAMPELLO_DISPLAYS"); folder && *folder)
+        return openSimulatedDisplayGamma(folder);
+    if (const char* display = std::getenv("DISPLAY"); display && *display)
+        if (auto x11 = openX11DisplayGamma())
+            return x11;
+    return openNoDisplay();
+}
+
+} // namespace rampello

@@ -1,0 +1,67 @@
+#pragma once
+// The one door to the video cards: enumerate display devices, open a device context, read and
+// write its gamma ramp. Backends: X11 RandR CRTC gamma and simulated displays in a folder.
+//
+// Lifecycle: a DisplayGamma is opened once per process (openDisplayGamma). Device contexts it
+// hands out stay valid even if the DisplayGamma object is destroyed first; a context that could
+// not be created is a null pointer. Ramp values pass through unchanged.
+
+#include "Ramp.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace rampello {
+
+// State flags of a display device, with the meanings the enumeration relies on.
+namespace DisplayState {
+constexpr uint32_t AttachedToDesktop = 0x1; // adapter: part of the desktop; monitor: active
+constexpr uint32_t Attached = 0x2;          // monitor: attached, closes its adapter's list
+constexpr uint32_t PrimaryDevice = 0x4;
+constexpr uint32_t MirroringDriver = 0x8;
+} // namespace DisplayState
+
+// One adapter or monitor as the enumeration reports it.
+struct DisplayDevice
+{
+    std::string DeviceName;   // unique name of the device
+    std::string DeviceString; // the name shown to the user
+    uint32_t StateFlags = 0;
+};
+
+// A device context: one display whose ramp can be read and written.
+class DeviceContext
+{
+public:
+    virtual ~DeviceContext() = default;
+    // False on failure; the ramp is then left as it was.
+    virtual bool GetDeviceGammaRamp(tramparray& ramp) = 0;
+    virtual bool SetDeviceGammaRamp(const tramparray& ramp) = 0;
+    // Platform error code of the last failed call, 0 when none.
+    virtual int lastError() const = 0;
+};
+
+class DisplayGamma
+{
+public:
+    virtual ~DisplayGamma() = default;
+    // Adapter number `index`, or nothing past the last one.
+    virtual std::optional<DisplayDevice> EnumDisplayDevices(int index) = 0;
+    // Monitor number `index` of the adapter named `adapterName`, or nothing past the last one.
+    virtual std::optional<DisplayDevice> EnumDisplayDevices(const std::string& adapterName, int index) = 0;
+    // A context for the monitor; null when it cannot be created. May throw on a broken display.
+    virtual std::shared_ptr<DeviceContext> CreateDC(const DisplayDevice& adapter, const DisplayDevice& monitor) = 0;
+    // The platform's count of monitors on the desktop.
+    virtual int MonitorCount() = 0;
+};
+
+// The backend the environment selects: simulated displays when RAMPELLO_DISPLAYS names a folder,
+// else X11 when DISPLAY is set, else a display with no devices at all.
+std::unique_ptr<DisplayGamma> openDisplayGamma();
+
+// A display with no adapters: what a machine without a display server looks like.
+std::unique_ptr<DisplayGamma> openNoDisplay();
+
+} // namespace rampello

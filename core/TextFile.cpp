@@ -1,0 +1,244 @@
+#include "TextFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rampello {
+namespace {
+
+std::string systemReason() { return std::strerror(errno); }
+
+// Closes a file descriptor when it leaves scope.
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+    // Closes now, reporting whether the close succeeded (it can report a delayed write error).
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// Windows-1251 code points of the bytes 0x80..0xBF; 0xC0..0xFF are А..я in order.
+constexpr char16_t kCp1251High[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
+    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
+    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
+    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+} // namespace
+
+std::string readFileBytes(const std::string& path)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        throw FileError("Cannot open file \"" + path + "\": " + systemReason());
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        throw FileError("Cannot read file \"" + path + "\": " + systemReason());
+    if (S_ISDIR(info.st_mode))
+        throw FileError("Cannot read file \"" + path + "\": it is a folder");
+    if (info.st_size > off_t(kMaxTextFileSize))
+        throw FileError("Cannot read file \"" + path + "\": it is too large");
+
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError("Cannot read file \"" + path + "\": " + systemReason());
+        }
+        if (got == 0)
+            break;
+        // Special files can grow without end; the size check above does not see them.
+        if (bytes.size() + size_t(got) > kMaxTextFileSize)
+            throw FileError("Cannot read file \"" + path + "\": it is too large");
+        bytes.append(buffer, size_t(got));
+    }
+    return bytes;
+}
+
+bool isValidUtf8(std::string_view bytes)
+{
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        size_t length = 0;
+        char32_t cp = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            cp = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            cp = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            cp = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > bytes.size())
+            return false;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
+        static constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kSmallest[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string windows1251ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            out += c;
+        else if (byte < 0xC0)
+            appendUtf8(out, kCp1251High[byte - 0x80]);
+        else
+            appendUtf8(out, char32_t(0x0410 + (byte - 0xC0)));
+    }
+    return out;
+}
+
+std::string decodeText(std::string_view bytes)
+{
+    if (isValidUtf8(bytes)) {
+        if (bytes.starts_with("\xEF\xBB\xBF"))
+            bytes.remove_prefix(3);
+        return std::string(bytes);
+    }
+    return windows1251ToUtf8(bytes);
+}
+
+std::vector<std::string> splitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        const bool last = end == std::string_view::npos;
+        if (last)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = last ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> readTextLines(const std::string& path) { return splitLines(decodeText(readFileBytes(path))); }
+
+void writeFileAtomically(const std::string& path, std::string_view content)
+{
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temporary = folder + "." + name + ".XXXXXX";
+    const auto fail = [&](const std::string& reason) {
+        throw FileError("Cannot write file \"" + path + "\": " + reason);
+    };
+
+    FileDescriptor fd(::mkstemp(temporary.data()));
+    if (fd.get() < 0)
+        fail(systemReason());
+    // The temporary name is ours until the rename; remove it on every failure.
+    struct RemoveUnlessCommitted
+    {
+        const std::string& file;
+        bool committed = false;
+        ~RemoveUnlessCommitted()
+        {
+            if (!committed)
+                ::unlink(file.c_str());
+        }
+    } cleanup{temporary};
+
+    // Keep the permissions of the file we replace; new files get the usual 0666 minus umask.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) {
+        ::fchmod(fd.get(), existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd.get(), 0666 & ~mask);
+    }
+
+    size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t put = ::write(fd.get(), content.data() + written, content.size() - written);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(systemReason());
+        }
+        written += size_t(put);
+    }
+    if (::fsync(fd.get()) != 0 || !fd.close())
+        fail(systemReason());
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        fail(systemReason());
+    cleanup.committed = true;
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool directoryExists(const std::string& path)
+{
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace rampello

@@ -1,0 +1,327 @@
+#include "X11DisplayGamma.h"
+
+#include "RampResampling.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace rampello {
+namespace {
+
+using DisplayPtr = std::shared_ptr<Display>;
+
+// Xlib reports protocol errors asynchronously through a process-wide handler. Each call that may
+// fail runs inside one of these scopes and ends with XSync, so the error is caught right there.
+class XErrorTrap
+{
+public:
+    explicit XErrorTrap(Display* display) : m_display(display)
+    {
+        s_lastError = 0;
+        m_previous = XSetErrorHandler(&XErrorTrap::record);
+    }
+    ~XErrorTrap() { XSetErrorHandler(m_previous); }
+    XErrorTrap(const XErrorTrap&) = delete;
+    XErrorTrap& operator=(const XErrorTrap&) = delete;
+
+    // The X error code raised since the trap was set, 0 when none.
+    int sync()
+    {
+        XSync(m_display, False);
+        return s_lastError;
+    }
+
+private:
+    static int record(Display*, XErrorEvent* event)
+    {
+        s_lastError = event->error_code;
+        return 0;
+    }
+
+    static inline int s_lastError = 0;
+    Display* m_display;
+    int (*m_previous)(Display*, XErrorEvent*);
+};
+
+template <typename T, void (*Free)(T*)> struct XDeleter
+{
+    void operator()(T* p) const
+    {
+        if (p)
+            Free(p);
+    }
+};
+using ScreenResources = std::unique_ptr<XRRScreenResources, XDeleter<XRRScreenResources, XRRFreeScreenResources>>;
+using OutputInfo = std::unique_ptr<XRROutputInfo, XDeleter<XRROutputInfo, XRRFreeOutputInfo>>;
+using CrtcGamma = std::unique_ptr<XRRCrtcGamma, XDeleter<XRRCrtcGamma, XRRFreeGamma>>;
+
+// Error codes of our own for failures that are not X protocol errors.
+constexpr int kNoGammaTable = 1000;  // the CRTC reports a gamma size of 0
+constexpr int kNoGammaReply = 1001;  // the server sent no gamma table
+
+class X11DeviceContext final : public DeviceContext
+{
+public:
+    X11DeviceContext(DisplayPtr display, RRCrtc crtc) : m_display(std::move(display)), m_crtc(crtc) {}
+
+    bool GetDeviceGammaRamp(tramparray& ramp) override
+    {
+        XErrorTrap trap(m_display.get());
+        const int size = XRRGetCrtcGammaSize(m_display.get(), m_crtc);
+        if (int error = trap.sync(); error != 0 || size <= 0)
+            return fail(error != 0 ? error : kNoGammaTable);
+        CrtcGamma gamma(XRRGetCrtcGamma(m_display.get(), m_crtc));
+        if (int error = trap.sync(); error != 0 || !gamma || gamma->size != size)
+            return fail(error != 0 ? error : kNoGammaReply);
+
+        const auto count = static_cast<size_t>(size);
+        const unsigned short* channels[3] = {gamma->red, gamma->green, gamma->blue};
+        for (int c = 0; c < 3; ++c) {
+            const std::span<const uint16_t> table(channels[c], count);
+            const auto curve = count == kRampPoints ? tramparrayX{} : resampleCurveFromSize(table);
+            for (int i = 0; i < kRampPoints; ++i)
+                ramp[size_t(c * kRampPoints + i)] = count == kRampPoints ? table[size_t(i)] : curve[size_t(i)];
+        }
+        m_lastError = 0;
+        return true;
+    }
+
+    bool SetDeviceGammaRamp(const tramparray& ramp) override
+    {
+        XErrorTrap trap(m_display.get());
+        const int size = XRRGetCrtcGammaSize(m_display.get(), m_crtc);
+        if (int error = trap.sync(); error != 0 || size <= 0)
+            return fail(error != 0 ? error : kNoGammaTable);
+        CrtcGamma gamma(XRRAllocGamma(size));
+        if (!gamma)
+            return fail(kNoGammaReply);
+
+        const auto count = static_cast<size_t>(size);
+        unsigned short* channels[3] = {gamma->red, gamma->green, gamma->blue};
+        for (int c = 0; c < 3; ++c) {
+            const std::span<const uint16_t, kRampPoints> curve(ramp.data() + c * kRampPoints, kRampPoints);
+            if (count == kRampPoints)
+                std::copy(curve.begin(), curve.end(), channels[c]);
+            else
+                std::ranges::copy(resampleCurveToSize(curve, count), channels[c]);
+        }
+        XRRSetCrtcGamma(m_display.get(), m_crtc, gamma.get());
+        if (int error = trap.sync(); error != 0)
+            return fail(error);
+        m_lastError = 0;
+        return true;
+    }
+
+    int lastError() const override { return m_lastError; }
+
+private:
+    bool fail(int error)
+    {
+        m_lastError = error;
+        return false;
+    }
+
+    DisplayPtr m_display;
+    RRCrtc m_crtc;
+    int m_lastError = 0;
+};
+
+// A monitor: a connected output that drives a CRTC.
+struct X11Monitor
+{
+    DisplayDevice device;
+    RRCrtc crtc;
+};
+
+// The monitor name the EDID carries in its display descriptor 0xFC, if any.
+std::string edidMonitorName(const unsigned char* edid, size_t length)
+{
+    for (size_t block = 54; block + 18 <= std::min<size_t>(length, 126); block += 18) {
+        const unsigned char* d = edid + block;
+        if (d[0] != 0 || d[1] != 0 || d[2] != 0 || d[3] != 0xFC)
+            continue;
+        std::string name(reinterpret_cast<const char*>(d + 5), 13);
+        name = name.substr(0, name.find('\n'));
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
+            name.pop_back();
+        return name;
+    }
+    return {};
+}
+
+class X11DisplayGamma final : public DisplayGamma
+{
+public:
+    X11DisplayGamma(DisplayPtr display, int major, int minor)
+        : m_display(std::move(display)), m_randrMajor(major), m_randrMinor(minor)
+    {
+    }
+
+    std::optional<DisplayDevice> EnumDisplayDevices(int index) override
+    {
+        if (index == 0)
+            m_monitors.clear(); // a new enumeration sees outputs plugged in since the last one
+        if (index < 0 || index >= ScreenCount(m_display.get()))
+            return std::nullopt;
+        DisplayDevice adapter;
+        adapter.DeviceName = "screen" + std::to_string(index);
+        adapter.DeviceString = providerName(index);
+        if (adapter.DeviceString.empty())
+            adapter.DeviceString = "X screen " + std::to_string(index);
+        adapter.StateFlags = DisplayState::AttachedToDesktop;
+        if (index == DefaultScreen(m_display.get()))
+            adapter.StateFlags |= DisplayState::PrimaryDevice;
+        return adapter;
+    }
+
+    std::optional<DisplayDevice> EnumDisplayDevices(const std::string& adapterName, int index) override
+    {
+        const int screen = screenOf(adapterName);
+        if (screen < 0 || index < 0)
+            return std::nullopt;
+        const auto& monitors = monitorsOf(screen);
+        if (size_t(index) >= monitors.size())
+            return std::nullopt;
+        return monitors[size_t(index)].device;
+    }
+
+    std::shared_ptr<DeviceContext> CreateDC(const DisplayDevice& adapter, const DisplayDevice& monitor) override
+    {
+        const int screen = screenOf(adapter.DeviceName);
+        if (screen < 0)
+            return nullptr;
+        for (const auto& candidate : monitorsOf(screen))
+            if (candidate.device.DeviceName == monitor.DeviceName)
+                return std::make_shared<X11DeviceContext>(m_display, candidate.crtc);
+        return nullptr;
+    }
+
+    int MonitorCount() override
+    {
+        m_monitors.clear();
+        int count = 0;
+        for (int screen = 0; screen < ScreenCount(m_display.get()); ++screen)
+            count += int(monitorsOf(screen).size());
+        return count;
+    }
+
+private:
+    int screenOf(const std::string& adapterName) const
+    {
+        for (int screen = 0; screen < ScreenCount(m_display.get()); ++screen)
+            if (adapterName == "screen" + std::to_string(screen))
+                return screen;
+        return -1;
+    }
+
+    const std::vector<X11Monitor>& monitorsOf(int screen)
+    {
+        auto cached = m_monitors.find(screen);
+        if (cached == m_monitors.end())
+            cached = m_monitors.emplace(screen, queryMonitors(screen)).first;
+        return cached->second;
+    }
+
+    std::vector<X11Monitor> queryMonitors(int screen)
+    {
+        Display* display = m_display.get();
+        std::vector<X11Monitor> monitors;
+        XErrorTrap trap(display);
+        const Window root = RootWindow(display, screen);
+        ScreenResources resources(XRRGetScreenResourcesCurrent(display, root));
+        if (!resources)
+            return monitors;
+        const RROutput primary = XRRGetOutputPrimary(display, root);
+        const std::string adapterName = "screen" + std::to_string(screen);
+        for (int o = 0; o < resources->noutput; ++o) {
+            const RROutput output = resources->outputs[o];
+            OutputInfo info(XRRGetOutputInfo(display, resources.get(), output));
+            if (!info || info->connection != RR_Connected || info->crtc == None)
+                continue;
+            X11Monitor monitor;
+            monitor.crtc = info->crtc;
+            const std::string outputName(info->name, size_t(info->nameLen));
+            monitor.device.DeviceName = adapterName + "/" + outputName;
+            monitor.device.DeviceString = edidName(output);
+            if (monitor.device.DeviceString.empty())
+                monitor.device.DeviceString = outputName;
+            // Every output is its own display with its own gamma, so none closes its screen's list.
+            monitor.device.StateFlags = DisplayState::AttachedToDesktop;
+            if (output == primary)
+                monitor.device.StateFlags |= DisplayState::PrimaryDevice;
+            monitors.push_back(std::move(monitor));
+        }
+        trap.sync();
+        return monitors;
+    }
+
+    std::string edidName(RROutput output)
+    {
+        Display* display = m_display.get();
+        const Atom edidAtom = XInternAtom(display, RR_PROPERTY_RANDR_EDID, True);
+        if (edidAtom == None)
+            return {};
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        if (XRRGetOutputProperty(display, output, edidAtom, 0, 64, False, False, AnyPropertyType, &type, &format,
+                                 &items, &remaining, &data) != Success)
+            return {};
+        std::string name;
+        if (data && format == 8 && items >= 128)
+            name = edidMonitorName(data, items);
+        if (data)
+            XFree(data);
+        return name;
+    }
+
+    std::string providerName(int screen)
+    {
+        if (m_randrMajor < 1 || (m_randrMajor == 1 && m_randrMinor < 4))
+            return {};
+        Display* display = m_display.get();
+        XErrorTrap trap(display);
+        std::string name;
+        if (XRRProviderResources* providers = XRRGetProviderResources(display, RootWindow(display, screen))) {
+            ScreenResources resources(XRRGetScreenResourcesCurrent(display, RootWindow(display, screen)));
+            if (providers->nproviders > 0 && resources) {
+                if (XRRProviderInfo* info = XRRGetProviderInfo(display, resources.get(), providers->providers[0])) {
+                    name.assign(info->name, size_t(std::max(info->nameLen, 0)));
+                    XRRFreeProviderInfo(info);
+                }
+            }
+            XRRFreeProviderResources(providers);
+        }
+        trap.sync();
+        return name;
+    }
+
+    DisplayPtr m_display;
+    int m_randrMajor;
+    int m_randrMinor;
+    std::map<int, std::vector<X11Monitor>> m_monitors; // per screen, for one enumeration
+};
+
+} // namespace
+
+std::unique_ptr<DisplayGamma> openX11DisplayGamma(const std::string& displayName)
+{
+    Display* raw = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
+    if (!raw)
+        return nullptr;
+    DisplayPtr display(raw, XCloseDisplay);
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XRRQueryExtension(raw, &eventBase, &errorBase) || !XRRQueryVersion(raw, &major, &minor) ||
+        (major == 1 && minor < 2) || major < 1)
+        return nullptr;
+    return std::make_unique<X11DisplayGamma>(std::move(display), major, minor);
+}
+
+} // namespace rampello

@@ -1,0 +1,99 @@
+#include "ConsoleLoader.h"
+
+#include "CurveFile.h"
+#include "LoaderCommandLine.h"
+#include "MonitorEnumeration.h"
+#include "TextFile.h"
+#include "TextRules.h"
+
+namespace rampello {
+
+std::string ConsoleLoader::usageText()
+{
+    return "\n"
+           "Rampstarter, version 1.3\n"
+           "\n"
+           "Usage 1: Rampstarter -m1 \"FullFileName for monitor 1.crv3\" -m2 \"FullFileName for monitor 2.crv3\" "
+           "-m... \"...\"\n"
+           "Usage 1, let us say, for monitor 2 only: Rampstarter -m2 \"FullFileName for monitor 2.crv3\"\n"
+           "\n"
+           "Usage 2: Rampstarter \"FullFileName for monitor 1.crv3\" \"FullFileName for monitor 2.crv3\" \"...\"\n"
+           "Usage 2, let us say, for monitor 2 only: Rampstarter - \"FullFileName for monitor 2.crv3\"\n"
+           "\n"
+           "Press any key to exit...";
+}
+
+void ConsoleLoader::line(const std::string& text) { m_out << text << '\n' << std::flush; }
+
+void ConsoleLoader::findMonitors()
+{
+    const int entries = enumerateMonitors(
+        m_display,
+        [&](int n, const FoundMonitor& found) {
+            m_monitors.resize(size_t(n) + 1);
+            m_monitors[size_t(n)] = {found.adapter.DeviceString, found.monitor.DeviceString, {}, found.dc};
+        },
+        [&](const DisplayDevice&, const std::exception& error) {
+            line(exceptionClassName(error) + ": " + error.what());
+        });
+    m_monitors.resize(size_t(entries));
+}
+
+void ConsoleLoader::run(const std::vector<std::string>& parameters)
+{
+    findMonitors();
+    const int count = int(m_monitors.size());
+    const LoaderCommandLine commandLine = parseLoaderCommandLine(parameters);
+    for (const LoadRequest& request : commandLine.requests) {
+        const int number = request.monitorNumber;
+        if (commandLine.numbered) {
+            line("Monitor: " + std::to_string(number));
+            if (number < 1 || number > count) {
+                line("This monitor is not present!");
+                continue;
+            }
+            if (!request.file)
+                continue;
+        } else {
+            if (number > count) {
+                line("Monitors less than parameters!");
+                break;
+            }
+            line("Monitor: " + std::to_string(number));
+        }
+        line("LUT-file for monitor " + std::to_string(number) + ": " + *request.file);
+        loadFile(*request.file, number);
+    }
+}
+
+void ConsoleLoader::loadFile(const std::string& file, int number)
+{
+    if (!fileExists(file)) {
+        line("File \"" + file + "\" not found!");
+        return;
+    }
+    TMyMonitor& monitor = m_monitors[size_t(number) - 1];
+    // The identity first, so points the file leaves out come out as identity.
+    monitor.FromFileRampArray = identityRamp();
+    if (monitor.dc)
+        monitor.dc->SetDeviceGammaRamp(monitor.FromFileRampArray);
+    try {
+        readCurveIntoRamp(file, monitor.FromFileRampArray);
+    } catch (const std::exception& error) {
+        line(exceptionClassName(error) + ": " + error.what());
+        return;
+    }
+    // A write the display refuses is said so, rather than reported as done.
+    if (!monitor.dc) {
+        line("The LUT of monitor " + std::to_string(number) + " cannot be written: no device context!");
+        return;
+    }
+    if (!monitor.dc->SetDeviceGammaRamp(monitor.FromFileRampArray)) {
+        line("The LUT of monitor " + std::to_string(number) + " was not written (error " +
+             std::to_string(monitor.dc->lastError()) + ")!");
+        return;
+    }
+    line("Done!");
+}
+
+} // namespace rampello

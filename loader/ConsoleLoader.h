@@ -1,0 +1,45 @@
+#pragma once
+// Rampstarter's work: writes the curve files named on its command line into the monitors' LUTs,
+// reporting each step as a line of text.
+
+#include "DisplayGamma.h"
+#include "Ramp.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace rampello {
+
+class ConsoleLoader
+{
+public:
+    ConsoleLoader(DisplayGamma& display, std::ostream& out) : m_display(display), m_out(out) {}
+
+    // Builds the monitor table and loads the files the parameters name.
+    void run(const std::vector<std::string>& parameters);
+
+    // What Rampstarter prints when started without parameters, ending without a line break.
+    static std::string usageText();
+
+private:
+    // Rampstarter's own monitor record.
+    struct TMyMonitor
+    {
+        std::string NameVideocard;
+        std::string NameMonitor;
+        tramparray FromFileRampArray{};
+        std::shared_ptr<DeviceContext> dc;
+    };
+
+    void findMonitors();
+    void loadFile(const std::string& file, int number);
+    void line(const std::string& text);
+
+    DisplayGamma& m_display;
+    std::ostream& m_out;
+    std::vector<TMyMonitor> m_monitors;
+};
+
+} // namespace rampello
