@@ -1,0 +1,25 @@
+#pragma once
+// Names under which the programs find each other on the D-Bus session bus. Owning a service name
+// is a program's single-instance test; a name with an owner means the program is running.
+
+namespace rampello::bus {
+
+// Rampwarden, the overseer. Methods: Quit() ends it; RequestState() makes it answer with
+// OverseerState to Rampello.
+inline constexpr char kOverseerService[] = "io.rampello.Rampwarden";
+inline constexpr char kOverseerPath[] = "/io/rampello/Rampwarden";
+inline constexpr char kOverseerInterface[] = "io.rampello.Rampwarden";
+
+// Rampello's first main window. Method OverseerState(int started, int paused): started is 1 when
+// the overseer has just started, 2 when it ends, 0 for a state notice; paused is non-zero when
+// the overseer is paused or has ended.
+inline constexpr char kRampelloService[] = "io.rampello.Rampello";
+inline constexpr char kRampelloPath[] = "/io/rampello/Rampello";
+inline constexpr char kRampelloInterface[] = "io.rampello.Rampello";
+
+// Pixlupe, the pixel probe. Method Quit() closes it.
+inline constexpr char kProbeService[] = "io.rampello.Pixlupe";
+inline constexpr char kProbePath[] = "/io/rampello/Pixlupe";
+inline constexpr char kProbeInterface[] = "io.rampello.Pixlupe";
+
+} // namespace rampello::bus

@@ -1,0 +1,132 @@
+#include "XvfbServer.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <cerrno>
+#include <csignal>
+#include <memory>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace rampello::test {
+namespace {
+
+struct DisplayCloser
+{
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
+
+struct CrtcOfScreen
+{
+    DisplayHandle display;
+    RRCrtc crtc = 0;
+};
+
+CrtcOfScreen openCrtc(const std::string& displayName, int screen)
+{
+    CrtcOfScreen result{DisplayHandle(XOpenDisplay(displayName.c_str()))};
+    if (!result.display)
+        throw std::runtime_error("cannot open X display " + displayName);
+    XRRScreenResources* resources =
+        XRRGetScreenResourcesCurrent(result.display.get(), RootWindow(result.display.get(), screen));
+    if (!resources || resources->ncrtc < 1)
+        throw std::runtime_error("X screen " + std::to_string(screen) + " has no CRTC");
+    result.crtc = resources->crtcs[0];
+    XRRFreeScreenResources(resources);
+    return result;
+}
+
+} // namespace
+
+XvfbServer::XvfbServer(const std::vector<ScreenSize>& screens)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        throw std::runtime_error("pipe failed");
+    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-noreset",
+                                     "+extension", "RANDR", "-nolisten", "tcp"};
+    for (size_t i = 0; i < screens.size(); ++i) {
+        args.insert(args.end(), {"-screen", std::to_string(i),
+                                 std::to_string(screens[i].width) + "x" + std::to_string(screens[i].height) + "x24"});
+    }
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        ::close(pipeFds[0]);
+        std::vector<char*> argv;
+        for (auto& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        // Xvfb's chatter would bury the test output.
+        ::freopen("/dev/null", "w", stderr);
+        ::execvp("Xvfb", argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    std::string number;
+    pollfd readable{pipeFds[0], POLLIN, 0};
+    while (::poll(&readable, 1, 10000) > 0) {
+        char c = 0;
+        if (::read(pipeFds[0], &c, 1) != 1 || c == '\n')
+            break;
+        number += c;
+    }
+    ::close(pipeFds[0]);
+    if (number.empty()) {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        throw std::runtime_error("Xvfb did not start");
+    }
+    m_display = ":" + number;
+}
+
+XvfbServer::~XvfbServer()
+{
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGTERM);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+}
+
+int XvfbServer::crtcGammaSize(int screen) const
+{
+    const auto crtc = openCrtc(m_display, screen);
+    return XRRGetCrtcGammaSize(crtc.display.get(), crtc.crtc);
+}
+
+tramparray XvfbServer::crtcGamma(int screen) const
+{
+    const auto crtc = openCrtc(m_display, screen);
+    XRRCrtcGamma* gamma = XRRGetCrtcGamma(crtc.display.get(), crtc.crtc);
+    if (!gamma || gamma->size != kRampPoints)
+        throw std::runtime_error("unexpected gamma size on screen " + std::to_string(screen));
+    tramparray ramp{};
+    for (int i = 0; i < kRampPoints; ++i) {
+        rampValue(ramp, Channel::Red, i) = gamma->red[i];
+        rampValue(ramp, Channel::Green, i) = gamma->green[i];
+        rampValue(ramp, Channel::Blue, i) = gamma->blue[i];
+    }
+    XRRFreeGamma(gamma);
+    return ramp;
+}
+
+void XvfbServer::setCrtcGamma(int screen, const tramparray& ramp) const
+{
+    const auto crtc = openCrtc(m_display, screen);
+    XRRCrtcGamma* gamma = XRRAllocGamma(kRampPoints);
+    for (int i = 0; i < kRampPoints; ++i) {
+        gamma->red[i] = rampValue(ramp, Channel::Red, i);
+        gamma->green[i] = rampValue(ramp, Channel::Green, i);
+        gamma->blue[i] = rampValue(ramp, Channel::Blue, i);
+    }
+    XRRSetCrtcGamma(crtc.display.get(), crtc.crtc, gamma);
+    XSync(crtc.display.get(), False);
+    XRRFreeGamma(gamma);
+}
+
+} // namespace rampello::test
