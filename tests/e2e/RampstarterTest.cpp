@@ -1,0 +1,90 @@
+// Rampstarter as a user runs it, against an X server with two X screens.
+
+#include "ProgramRun.h"
+#include "SimulatedDisplays.h"
+#include "XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+namespace rampello {
+namespace {
+
+using test::ProgramResult;
+
+class RampstarterOnX : public testing::Test
+{
+protected:
+    test::XvfbServer server{{{1024, 768}, {800, 600}}};
+    test::TemporaryFolder folder;
+    std::string first = folder.file("first monitor.crv3");
+    std::string second = folder.file("second.crv3");
+
+    void SetUp() override
+    {
+        writeFileAtomically(first, test::crv3Text(test::sampleRamp(1), "Card", "Monitor «1»"));
+        writeFileAtomically(second, test::crv3Text(test::sampleRamp(2)));
+        server.setCrtcGamma(0, identityRamp());
+        server.setCrtcGamma(1, identityRamp());
+    }
+
+    ProgramResult rampstarter(const std::vector<std::string>& arguments)
+    {
+        return test::runProgram(test::programPath("Rampstarter"), arguments,
+                                {{"DISPLAY", server.display()}, {"RAMPELLO_DISPLAYS", ""}});
+    }
+};
+
+TEST_F(RampstarterOnX, PositionalFormLoadsEachScreen)
+{
+    const ProgramResult run = rampstarter({first, second});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Monitor: 1\nLUT-file for monitor 1: " + first + "\nDone!\n"
+                       "Monitor: 2\nLUT-file for monitor 2: " + second + "\nDone!\n");
+    EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1));
+    EXPECT_EQ(server.crtcGamma(1), test::sampleRamp(2));
+}
+
+TEST_F(RampstarterOnX, NumberedFormLoadsOnlyTheNamedScreen)
+{
+    const ProgramResult run = rampstarter({"-m2", first});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Monitor: 2\nLUT-file for monitor 2: " + first + "\nDone!\n");
+    EXPECT_EQ(server.crtcGamma(0), identityRamp());
+    EXPECT_EQ(server.crtcGamma(1), test::sampleRamp(1));
+}
+
+TEST_F(RampstarterOnX, WrongMonitorsAndMissingFilesAreReportedAndLeaveTheScreens)
+{
+    const std::string missing = folder.file("nowhere.crv3");
+    ProgramResult run = rampstarter({"-m0", first, "-mx", first, "-m1", missing, "-m3", second});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Monitor: 0\nThis monitor is not present!\n"
+                       "Monitor: 1\nLUT-file for monitor 1: " + missing + "\nFile \"" + missing + "\" not found!\n"
+                       "Monitor: 3\nThis monitor is not present!\n");
+
+    run = rampstarter({"-", second, first});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Monitor: 2\nLUT-file for monitor 2: " + second + "\nDone!\n"
+                       "Monitors less than parameters!\n");
+    EXPECT_EQ(server.crtcGamma(0), identityRamp());
+    EXPECT_EQ(server.crtcGamma(1), test::sampleRamp(2));
+}
+
+TEST_F(RampstarterOnX, WithoutParametersItShowsTheUsageAndEndsWhenNoTerminalWaits)
+{
+    const ProgramResult run = rampstarter({});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.starts_with("\nRampstarter, version 1.3\n"));
+    EXPECT_TRUE(run.out.ends_with("Press any key to exit..."));
+}
+
+TEST(RampstarterWithoutDisplay, SaysThatTheMonitorsAreMissing)
+{
+    const ProgramResult run = test::runProgram(test::programPath("Rampstarter"), {"-m1", "x.crv3", "y.crv3"},
+                                               {{"DISPLAY", ""}, {"RAMPELLO_DISPLAYS", ""}});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Monitor: 1\nThis monitor is not present!\n");
+}
+
+} // namespace
+} // namespace rampello
