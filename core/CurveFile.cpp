@@ -32,20 +32,38 @@ void requireThreeValues(const CurveDataLine& line)
 
 } // namespace
 
-std::optional<CurveDataLine> parseCurveLine(std::string_view rawLine)
+std::optional<CurveDataLine> parseCurveLine(std::string_view line)
 {
-    std::string line(rawLine);
-    std::replace(line.begin(), line.end(), '\t', ' ');
-    const std::string_view content = trim(line);
-    const size_t space = content.find(' ');
+    // TABs count as spaces; the line is trimmed; the text before the first space must be an
+    // integer. The fields are then the pieces between runs of spaces, each trimmed.
+    const auto isSeparator = [](char c) { return c == ' ' || c == '\t'; };
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!line.empty() && isBlank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && isBlank(line.back()))
+        line.remove_suffix(1);
+    const size_t space = line.find_first_of(" \t");
     if (space == std::string_view::npos)
         return std::nullopt;
-    const auto point = parseInteger(content.substr(0, space));
+    const auto point = parseInteger(line.substr(0, space));
     if (!point)
         return std::nullopt;
-    std::string separated = deleteSpaces(content);
-    std::replace(separated.begin(), separated.end(), ' ', '\t');
-    return CurveDataLine{*point, SplitString(separated, "\t", "", true)};
+
+    CurveDataLine data{*point, {}};
+    data.fields.reserve(4);
+    size_t start = 0;
+    while (start <= line.size()) {
+        size_t end = start;
+        while (end < line.size() && !isSeparator(line[end]))
+            ++end;
+        data.fields.emplace_back(trim(line.substr(start, end - start)));
+        while (end < line.size() && isSeparator(line[end]))
+            ++end;
+        if (end >= line.size())
+            break;
+        start = end;
+    }
+    return data;
 }
 
 void readCurveIntoRamp(const std::string& path, tramparray& ramp)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,46 +50,54 @@ ProgramResult runProgram(const std::string& path, const std::vector<std::string>
     ::close(errPipe[1]);
 
     ProgramResult result;
-    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    // The program may start others that inherit its output (a loader starting the overseer), so
+    // the end of the process, not the end of its output, ends the run: its pidfd tells.
+    const int processFd = int(::syscall(SYS_pidfd_open, pid, 0));
+    pollfd fds[3] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}, {processFd, POLLIN, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
-    // Reads what is waiting; false when both pipes are closed.
-    const auto drain = [&](int waitMs) {
-        if (::poll(fds, 2, waitMs) <= 0)
-            return fds[0].fd >= 0 || fds[1].fd >= 0;
+    const auto readAvailable = [&](int waitMs) {
+        if (::poll(fds, 3, waitMs) <= 0)
+            return false;
+        bool got = false;
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP)))
                 continue;
             char buffer[4096];
-            const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
-            if (got > 0) {
-                sinks[i]->append(buffer, size_t(got));
+            const ssize_t count = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (count > 0) {
+                sinks[i]->append(buffer, size_t(count));
+                got = true;
             } else {
                 ::close(fds[i].fd);
                 fds[i].fd = -1;
             }
         }
-        return fds[0].fd >= 0 || fds[1].fd >= 0;
+        return got;
     };
 
-    // The program may start others that inherit its output (a loader starting the overseer), so
-    // the end of the process, not the end of its output, ends the run.
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     int status = 0;
     bool ended = false;
     while (!ended) {
-        if (std::chrono::steady_clock::now() > deadline) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
             break;
         }
-        drain(20);
+        // Without a pidfd (old kernels) fall back to looking every 10 ms.
+        readAvailable(processFd >= 0 ? int(left.count()) : 10);
         ended = ::waitpid(pid, &status, WNOHANG) == pid;
     }
-    while (drain(0) && (fds[0].revents | fds[1].revents) != 0) {
+    fds[2].fd = -1;
+    while (readAvailable(0)) {
     }
-    for (auto& fd : fds)
-        if (fd.fd >= 0)
-            ::close(fd.fd);
+    for (int i = 0; i < 3; ++i)
+        if (fds[i].fd >= 0)
+            ::close(fds[i].fd);
+    if (processFd >= 0)
+        ::close(processFd);
     result.exitCode = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
