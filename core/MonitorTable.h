@@ -2,9 +2,12 @@
 // Rampello's table of monitors: names, device context, working LUT and brightness curve of each
 // display it can drive, in the order that numbers the monitors everywhere.
 
+#include "CMM.h"
 #include "DisplayGamma.h"
 #include "MonitorEnumeration.h"
 #include "Ramp.h"
+#include "TestTable.h"
+#include "VisCalVal.h"
 
 #include <functional>
 #include <memory>
@@ -30,6 +33,9 @@ struct TMyMonitor
     // Kept across re-enumeration for indices that remain.
     bool ButtonDown = false;        // the monitor's correction window is open
     bool FromLUTButtonDown = false; // cyclic reading from the video card is on
+    WindowHandle Form = nullptr;    // the monitor's open correction window, which clears it on closing
+    TVisCalVal VisCalVal;           // the correction tool's settings
+    TCMM CMM;                       // the colour-management settings
 };
 
 using TMyMonitors = std::vector<TMyMonitor>;

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -227,6 +229,16 @@ void writeFileAtomically(const std::string& path, std::string_view content)
     if (::rename(temporary.c_str(), path.c_str()) != 0)
         fail(systemReason());
     cleanup.committed = true;
+}
+
+void createFolders(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    // create_directories reports no error for a path that exists as a file; the check below does.
+    if (error || !directoryExists(path))
+        throw FileError("Unable to create directory " + path + ": " +
+                        (error ? error.message() : std::string("a file of that name is in the way")));
 }
 
 bool fileExists(const std::string& path)

@@ -42,6 +42,10 @@ std::vector<std::string> readTextLines(const std::string& path);
 // previous file is then left as it was.
 void writeFileAtomically(const std::string& path, std::string_view content);
 
+// Creates the folder together with its missing parents. Throws FileError "Unable to create
+// directory <path>" with the reason.
+void createFolders(const std::string& path);
+
 bool fileExists(const std::string& path);      // a regular file (or a link to one)
 bool directoryExists(const std::string& path);
 

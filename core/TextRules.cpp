@@ -1,6 +1,7 @@
 #include "TextRules.h"
 
 #include <charconv>
+#include <cmath>
 #include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
@@ -37,6 +38,37 @@ int32_t toInteger(std::string_view s)
     if (auto value = parseInteger(s))
         return *value;
     throw ConvertError("'" + std::string(s) + "' is not a valid integer value");
+}
+
+std::optional<double> parseDecimal(std::string_view s, std::string_view decimalSeparator)
+{
+    if (s.starts_with('+')) {
+        s.remove_prefix(1);
+        if (s.starts_with('-'))
+            return std::nullopt;
+    }
+    std::string text(s);
+    if (decimalSeparator != ".") {
+        if (decimalSeparator.empty() || text.find('.') != std::string::npos)
+            return std::nullopt;
+        if (const size_t at = text.find(decimalSeparator); at != std::string::npos)
+            text.replace(at, decimalSeparator.size(), ".");
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string formatDecimal(double value, std::string_view decimalSeparator)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, result.ptr);
+    if (const size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, decimalSeparator);
+    return text;
 }
 
 std::string deleteSpaces(std::string_view s)

@@ -26,6 +26,12 @@ std::optional<int32_t> parseInteger(std::string_view s);
 // The same, throwing ConvertError for text that is not one.
 int32_t toInteger(std::string_view s);
 
+// A finite decimal number ("1.5", "-2", ".5", "1e-5") written with `decimalSeparator` and
+// nothing else, or nothing. With another separator than ".", a "." makes the text no number.
+std::optional<double> parseDecimal(std::string_view s, std::string_view decimalSeparator = ".");
+// The shortest text that parseDecimal reads back as exactly `value`.
+std::string formatDecimal(double value, std::string_view decimalSeparator = ".");
+
 // Every run of spaces reduced to one space.
 std::string deleteSpaces(std::string_view s);
 

@@ -1,0 +1,185 @@
+#include "IniFile.h"
+
+#include "TextRules.h"
+
+#include <charconv>
+
+namespace rampello {
+namespace {
+
+std::string lowerCase(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return out;
+}
+
+// The first `count` characters of UTF-8 text.
+std::string_view firstCharacters(std::string_view text, size_t count)
+{
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == count)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+std::optional<int32_t> parseIniInteger(std::string_view s)
+{
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        uint32_t value = 0;
+        const auto [end, error] = std::from_chars(s.data() + 2, s.data() + s.size(), value, 16);
+        if (error != std::errc{} || end != s.data() + s.size())
+            return std::nullopt;
+        return static_cast<int32_t>(value); // eight hex digits cover the negative numbers too
+    }
+    return parseInteger(s);
+}
+
+} // namespace
+
+IniFile::IniFile(std::string path, std::string decimalSeparator)
+    : m_path(std::move(path)), m_decimalSeparator(std::move(decimalSeparator))
+{
+    m_sections.emplace_back(); // the lines before the first section
+    if (fileExists(m_path))
+        parse(decodeText(readFileBytes(m_path)));
+}
+
+void IniFile::parse(std::string_view text)
+{
+    for (std::string& lineText : splitLines(text)) {
+        const std::string_view line = trim(lineText);
+        if (line.starts_with('[')) {
+            const std::string_view name = trim(line.substr(1, line.find(']') - 1));
+            m_sectionIndex.try_emplace(lowerCase(name), m_sections.size());
+            m_sections.push_back(Section{std::move(lineText), {}, {}, 0});
+            continue;
+        }
+        Section& section = m_sections.back();
+        Line entry{std::move(lineText), {}, {}};
+        const size_t equals = line.find('=');
+        if (equals != std::string_view::npos && !trim(line.substr(0, equals)).empty()) {
+            entry.key = trim(line.substr(0, equals));
+            entry.value = trim(line.substr(equals + 1));
+            section.keys.try_emplace(lowerCase(entry.key), section.lines.size());
+            section.keyLinesEnd = section.lines.size() + 1;
+        }
+        section.lines.push_back(std::move(entry));
+    }
+}
+
+const IniFile::Line* IniFile::find(std::string_view section, std::string_view key) const
+{
+    const auto sectionAt = m_sectionIndex.find(lowerCase(section));
+    if (sectionAt == m_sectionIndex.end())
+        return nullptr;
+    const Section& found = m_sections[sectionAt->second];
+    const auto keyAt = found.keys.find(lowerCase(key));
+    return keyAt == found.keys.end() ? nullptr : &found.lines[keyAt->second];
+}
+
+std::optional<std::string_view> IniFile::rawValue(std::string_view section, std::string_view key) const
+{
+    if (const Line* line = find(section, key))
+        return std::string_view(line->value);
+    return std::nullopt;
+}
+
+bool IniFile::valueExists(std::string_view section, std::string_view key) const
+{
+    return find(section, key) != nullptr;
+}
+
+std::string IniFile::readString(std::string_view section, std::string_view key, const std::string& defaultValue) const
+{
+    const auto value = rawValue(section, key);
+    return value ? std::string(firstCharacters(*value, kMaxIniValueLength)) : defaultValue;
+}
+
+int32_t IniFile::readInteger(std::string_view section, std::string_view key, int32_t defaultValue) const
+{
+    const auto value = rawValue(section, key);
+    return value ? parseIniInteger(*value).value_or(defaultValue) : defaultValue;
+}
+
+bool IniFile::readBool(std::string_view section, std::string_view key, bool defaultValue) const
+{
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+double IniFile::readFloat(std::string_view section, std::string_view key, double defaultValue) const
+{
+    const auto value = rawValue(section, key);
+    return value ? parseDecimal(*value, m_decimalSeparator).value_or(defaultValue) : defaultValue;
+}
+
+IniFile::Section& IniFile::sectionForWriting(std::string_view section)
+{
+    const auto [at, added] = m_sectionIndex.try_emplace(lowerCase(section), m_sections.size());
+    if (added) {
+        // An empty line sets a new section apart from the one before it.
+        Section& last = m_sections.back();
+        const bool fileEmpty = m_sections.size() == 1 && last.lines.empty();
+        if (!fileEmpty && (last.lines.empty() || !trim(last.lines.back().text).empty()))
+            last.lines.push_back(Line{});
+        m_sections.push_back(Section{"[" + std::string(section) + "]", {}, {}, 0});
+    }
+    return m_sections[at->second];
+}
+
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value)
+{
+    Section& target = sectionForWriting(section);
+    const auto [at, added] = target.keys.try_emplace(lowerCase(key), target.keyLinesEnd);
+    if (added) {
+        // After the section's last key, before any blank or comment lines that close it.
+        target.lines.insert(target.lines.begin() + std::ptrdiff_t(target.keyLinesEnd), Line{{}, std::string(key), {}});
+        ++target.keyLinesEnd;
+    }
+    Line& line = target.lines[at->second];
+    line.value = value;
+    line.text = line.key + "=" + line.value;
+}
+
+void IniFile::writeInteger(std::string_view section, std::string_view key, int32_t value)
+{
+    writeString(section, key, std::to_string(value));
+}
+
+void IniFile::writeBool(std::string_view section, std::string_view key, bool value)
+{
+    writeString(section, key, value ? "1" : "0");
+}
+
+void IniFile::writeFloat(std::string_view section, std::string_view key, double value)
+{
+    writeString(section, key, formatDecimal(value, m_decimalSeparator));
+}
+
+std::string IniFile::text() const
+{
+    std::string out;
+    for (const Section& section : m_sections) {
+        if (!section.header.empty())
+            out.append(section.header).append("\n");
+        for (const Line& line : section.lines)
+            out.append(line.text).append("\n");
+    }
+    return out;
+}
+
+void IniFile::save() const
+{
+    try {
+        writeFileAtomically(m_path, text());
+    } catch (const FileError&) {
+        throw IniWriteError("Unable to write to " + m_path);
+    }
+}
+
+} // namespace rampello
