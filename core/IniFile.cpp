@@ -55,13 +55,12 @@ void IniFile::parse(std::string_view text)
     for (std::string& lineText : splitLines(text)) {
         const std::string_view line = trim(lineText);
         if (line.starts_with('[')) {
-            const std::string_view name = trim(line.substr(1, line.find(']') - 1));
-            m_sectionIndex.try_emplace(lowerCase(name), m_sections.size());
+            m_sectionIndex.try_emplace(lowerCase(trim(line.substr(1, line.find(']') - 1))), m_sections.size());
             m_sections.push_back(Section{std::move(lineText), {}, {}, 0});
             continue;
         }
         Section& section = m_sections.back();
-        Line entry{std::move(lineText), {}, {}};
+        Line entry;
         const size_t equals = line.find('=');
         if (equals != std::string_view::npos && !trim(line.substr(0, equals)).empty()) {
             entry.key = trim(line.substr(0, equals));
@@ -69,6 +68,7 @@ void IniFile::parse(std::string_view text)
             section.keys.try_emplace(lowerCase(entry.key), section.lines.size());
             section.keyLinesEnd = section.lines.size() + 1;
         }
+        entry.text = std::move(lineText); // `line` points into it: moved last
         section.lines.push_back(std::move(entry));
     }
 }

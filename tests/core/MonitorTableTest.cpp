@@ -185,6 +185,13 @@ TEST(MonitorTable, ReEnumerationKeepsTheFieldsOfEntriesThatRemain)
     table[0].ButtonDown = true;
     table[1].FromLUTButtonDown = true;
     table[2].ButtonDown = true;
+    int correctionWindow = 0; // stands for the window a record refers to
+    table[0].Form = &correctionWindow;
+    table[0].VisCalVal.CurPoint = 77;
+    table[0].VisCalVal.TestTables[3].Left = 40;
+    table[1].CMM.UseCMM = true;
+    table[1].CMM.inProfileFilename1 = "/profiles/a.icc";
+    table[2].VisCalVal.ColorSpaceName = "sRGB";
 
     // The first display goes away: the others move up, but per-index fields stay by index.
     displays.setLayout("adapter\tB\t1\tCard B\nmonitor\tb\t3\tSecond\nadapter\tC\t1\tCard C\nmonitor\tc\t3\tThird\n");
@@ -195,6 +202,11 @@ TEST(MonitorTable, ReEnumerationKeepsTheFieldsOfEntriesThatRemain)
     EXPECT_TRUE(table[0].ButtonDown);
     EXPECT_TRUE(table[1].FromLUTButtonDown);
     EXPECT_FALSE(table[1].ButtonDown);
+    EXPECT_EQ(table[0].Form, &correctionWindow);
+    EXPECT_EQ(table[0].VisCalVal.CurPoint, 77);
+    EXPECT_EQ(table[0].VisCalVal.TestTables[3].Left, 40);
+    EXPECT_TRUE(table[1].CMM.UseCMM);
+    EXPECT_EQ(table[1].CMM.inProfileFilename1, "/profiles/a.icc");
 
     // A returning third display starts empty.
     displays.setLayout("adapter\tB\t1\tCard B\nmonitor\tb\t3\tSecond\nadapter\tC\t1\tCard C\nmonitor\tc\t3\tThird\n"
@@ -202,6 +214,8 @@ TEST(MonitorTable, ReEnumerationKeepsTheFieldsOfEntriesThatRemain)
     table.FindMonitors();
     ASSERT_EQ(table.count(), 3);
     EXPECT_FALSE(table[2].ButtonDown);
+    EXPECT_EQ(table[2].VisCalVal, TVisCalVal{});
+    EXPECT_EQ(table[2].CMM, TCMM{});
 }
 
 TEST(MonitorTable, TestTabsExtendTheTableWithEntriesWithoutDevice)
