@@ -1,0 +1,186 @@
+#include "Overseer.h"
+
+#include "CurveFile.h"
+#include "DifferencesFile.h"
+#include "MonitorEnumeration.h"
+#include "TextFile.h"
+#include "TextRules.h"
+
+#include <stdexcept>
+
+namespace rampello {
+namespace {
+
+constexpr int kShortNoticeMs = 5000;
+constexpr int kLongNoticeMs = 10000;
+constexpr int kUntilDismissed = 0;
+
+// A LUT the display did not take.
+class DisplayWriteError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace
+
+Overseer::Overseer(DisplayGamma& display, AutostartEntry entry, const OverseerTexts& texts,
+                   OverseerParameters parameters, std::string programFolder)
+    : m_display(display), m_entry(std::move(entry)), m_texts(texts), m_parameters(parameters),
+      m_programFolder(std::move(programFolder)), m_identity(identityRamp())
+{
+}
+
+void Overseer::notify(NoticeKind kind, std::string text, int timeoutMs)
+{
+    if (onNotice)
+        onNotice({kind, std::move(text), timeoutMs});
+}
+
+void Overseer::findMonitors()
+{
+    for (TMyMonitor& monitor : m_monitors)
+        monitor.dc.reset();
+    // Entries that remain keep the file's LUT: points a file leaves out keep the last read.
+    const std::vector<TMyMonitor> previous = std::move(m_monitors);
+    m_monitors.clear();
+    const int entries = enumerateMonitors(
+        m_display,
+        [&](int n, const FoundMonitor& found) {
+            TMyMonitor entry;
+            entry.FromFileRampArray = size_t(n) < previous.size() ? previous[size_t(n)].FromFileRampArray : m_identity;
+            entry.NameVideocard = found.adapter.DeviceString;
+            entry.NameMonitor = found.monitor.DeviceString;
+            entry.dc = found.dc;
+            if (entry.dc)
+                entry.dc->GetDeviceGammaRamp(entry.FromLUTRampArray); // not tested: an unreadable LUT compares as zeros
+            m_monitors.resize(size_t(n) + 1);
+            m_monitors[size_t(n)] = std::move(entry);
+        },
+        [&](const DisplayDevice& monitor, const std::exception& error) {
+            notify(NoticeKind::Error, m_texts.contextError(monitor.DeviceString, error.what()), kUntilDismissed);
+        });
+    m_monitors.resize(size_t(entries));
+}
+
+void Overseer::check()
+{
+    findMonitors();
+    const std::optional<std::string> value = m_entry.read();
+    if (!value || trim(*value).empty()) {
+        notify(NoticeKind::Warning, m_texts.noAutoload, kShortNoticeMs);
+        togglePause();
+        return;
+    }
+    const std::vector<std::string> items = autoloadItems(*value);
+    const int count = m_display.MonitorCount();
+    for (int i = 0; i < int(items.size()); ++i) {
+        if (i >= count) {
+            if (!m_countWarningShown) {
+                notify(NoticeKind::Warning, m_texts.fewerMonitors, kLongNoticeMs);
+                m_countWarningShown = true;
+            }
+            return;
+        }
+        checkItem(i, items[size_t(i)]);
+    }
+}
+
+void Overseer::checkItem(int index, const std::string& item)
+{
+    if (item == "-" || !fileExists(item) || !readFile(index, item))
+        return;
+    TMyMonitor& monitor = m_monitors[size_t(index)];
+    try {
+        if (m_parameters.forced || m_loadRequested) {
+            if (m_loadRequested)
+                notify(NoticeKind::Information, m_texts.forcedLoad, kLongNoticeMs);
+            writeToDisplay(monitor);
+            m_loadRequested = false;
+            return;
+        }
+        if (monitor.FromFileRampArray == monitor.FromLUTRampArray)
+            return;
+        if (m_parameters.differences)
+            writeDifferences(index, monitor, DifferencesMoment::Before);
+        writeToDisplay(monitor);
+        if (m_parameters.differences) {
+            monitor.dc->GetDeviceGammaRamp(monitor.FromLUTRampArray);
+            writeDifferences(index, monitor, DifferencesMoment::After);
+        }
+        notify(NoticeKind::Information, m_texts.restored(index, monitor.NameVideocard, monitor.NameMonitor),
+               kLongNoticeMs);
+    } catch (const std::exception& error) {
+        notify(NoticeKind::Error, m_texts.writeError(index, error.what()), kUntilDismissed);
+    }
+}
+
+bool Overseer::readFile(int index, const std::string& path)
+{
+    try {
+        if (size_t(index) >= m_monitors.size())
+            throw std::out_of_range("monitor " + std::to_string(index + 1) + " is not in the monitor table");
+        readCurveStrict(path, m_monitors[size_t(index)].FromFileRampArray);
+        return true;
+    } catch (const std::exception& error) {
+        notify(NoticeKind::Error, m_texts.fileError(path, index, error.what()), kUntilDismissed);
+        return false;
+    }
+}
+
+// Identity first, then the file, as every loader of the toolset writes a LUT. A write the display
+// refuses is an error rather than a restore that did not happen.
+void Overseer::writeToDisplay(TMyMonitor& monitor)
+{
+    if (!monitor.dc)
+        throw DisplayWriteError("no device context for the monitor");
+    if (!monitor.dc->SetDeviceGammaRamp(m_identity) || !monitor.dc->SetDeviceGammaRamp(monitor.FromFileRampArray))
+        throw DisplayWriteError("the video card did not take the LUT (error " + std::to_string(monitor.dc->lastError()) +
+                                ")");
+}
+
+void Overseer::writeDifferences(int index, const TMyMonitor& monitor, DifferencesMoment moment)
+{
+    writeFileAtomically(m_programFolder + "/" + differencesFileName(moment, index + 1),
+                        differencesFileText(monitor.FromLUTRampArray, monitor.FromFileRampArray));
+}
+
+void Overseer::forceLoad()
+{
+    m_loadRequested = true;
+    check();
+}
+
+void Overseer::togglePause()
+{
+    m_paused = !m_paused;
+    if (!m_paused)
+        m_countWarningShown = false;
+    if (onPausedChanged)
+        onPausedChanged(m_paused);
+}
+
+void Overseer::sleeping()
+{
+    if (!m_paused)
+        togglePause();
+}
+
+void Overseer::wokenUp()
+{
+    if (m_paused)
+        togglePause();
+}
+
+void Overseer::startRampello()
+{
+    const ProgramStartResult result = startProgram(m_programFolder + "/Rampello");
+    if (result.started())
+        return;
+    const std::string path = autoloadProgramPath(m_entry.read().value_or(""));
+    const ProgramStartResult fallback = startProgram(path);
+    if (!fallback.started())
+        notify(NoticeKind::Warning, m_texts.startError(fallback, path), kShortNoticeMs);
+}
+
+} // namespace rampello

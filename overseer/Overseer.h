@@ -1,0 +1,84 @@
+#pragma once
+// Rampwarden's work without its tray: the check that compares each monitor's LUT with the curve
+// file the autoload value names for it and writes the file back where they differ, the pause
+// state, and starting Rampello. The program around it only turns timers, the tray, the hot key,
+// power events and the bus into calls of this class, and shows the notices it gives.
+
+#include "AutostartEntry.h"
+#include "DifferencesFile.h"
+#include "DisplayGamma.h"
+#include "Notice.h"
+#include "OverseerParameters.h"
+#include "OverseerTexts.h"
+#include "Ramp.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rampello {
+
+class Overseer
+{
+public:
+    // Rampwarden's own monitor record.
+    struct TMyMonitor
+    {
+        std::string NameVideocard;
+        std::string NameMonitor;
+        tramparray FromLUTRampArray{};  // the LUT as read at the last enumeration
+        tramparray FromFileRampArray{}; // the monitor's curve file; starts as the identity
+        std::shared_ptr<DeviceContext> dc;
+    };
+
+    // `programFolder`: where Rampello is looked for and the differences files go.
+    Overseer(DisplayGamma& display, AutostartEntry entry, const OverseerTexts& texts, OverseerParameters parameters,
+             std::string programFolder);
+
+    // Each balloon, as it comes.
+    std::function<void(const Notice&)> onNotice;
+    // After each change between watching and paused.
+    std::function<void(bool paused)> onPausedChanged;
+
+    // One check: enumerate the monitors, read the autoload value and deal with each item. Runs
+    // whether paused or not; the caller's timer decides when.
+    void check();
+    // The hot key: the next file that is read is written without comparing, and the check runs.
+    void forceLoad();
+
+    bool paused() const { return m_paused; }
+    void togglePause();
+    // Power events: going to sleep pauses; waking up resumes, whatever the state was before.
+    void sleeping();
+    void wokenUp();
+
+    // Starts Rampello from the program folder, else from the program path of the autoload
+    // value; a warning notice when neither starts.
+    void startRampello();
+
+    const OverseerParameters& parameters() const { return m_parameters; }
+    const std::vector<TMyMonitor>& monitors() const { return m_monitors; }
+
+private:
+    void findMonitors();
+    void checkItem(int index, const std::string& item);
+    bool readFile(int index, const std::string& path);
+    void writeToDisplay(TMyMonitor& monitor);
+    void writeDifferences(int index, const TMyMonitor& monitor, DifferencesMoment moment);
+    void notify(NoticeKind kind, std::string text, int timeoutMs);
+
+    DisplayGamma& m_display;
+    AutostartEntry m_entry;
+    const OverseerTexts& m_texts;
+    OverseerParameters m_parameters;
+    std::string m_programFolder;
+    const tramparray m_identity;
+
+    std::vector<TMyMonitor> m_monitors;
+    bool m_paused = false;
+    bool m_countWarningShown = false; // the fewer-monitors warning since the last resume
+    bool m_loadRequested = false;
+};
+
+} // namespace rampello

@@ -1,0 +1,138 @@
+#include "Rampwarden.h"
+
+#include "BusNames.h"
+#include "LogindManager.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+
+#include <sched.h>
+
+using namespace rampello;
+
+namespace {
+
+constexpr char kToolTip[] = "Rampwarden v.4.0";
+constexpr int kTrayRetryMs = 1000;
+constexpr int kTrayRetries = 600;
+constexpr int kFinalNoticeTimeoutMs = 2000;
+
+QIcon iconFromResources(const QString& name)
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConnection sessionBus)
+    : m_overseer(overseer), m_texts(texts), m_bus(std::move(sessionBus)), m_watchingIcon(iconFromResources(QStringLiteral("MAINICON"))),
+      m_pausedIcon(iconFromResources(QStringLiteral("MAINICONSTOP"))), m_presenter(m_tray, m_bus)
+{
+    connect(m_menu.addAction(QString::fromUtf8(texts.startRampello)), &QAction::triggered, this,
+            [this] { m_overseer.startRampello(); });
+    m_pauseAction = m_menu.addAction(QString::fromUtf8(texts.pause));
+    connect(m_pauseAction, &QAction::triggered, this, [this] { m_overseer.togglePause(); });
+    m_menu.setDefaultAction(m_pauseAction);
+    m_menu.addSeparator();
+    connect(m_menu.addAction(QString::fromUtf8(texts.exit)), &QAction::triggered, this, &Rampwarden::finish);
+
+    m_tray.setIcon(m_watchingIcon);
+    m_tray.setToolTip(QString::fromLatin1(kToolTip));
+    m_tray.setContextMenu(&m_menu);
+    connect(&m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            m_overseer.togglePause();
+    });
+
+    m_overseer.onNotice = [this](const Notice& notice) { m_presenter.show(notice); };
+    m_overseer.onPausedChanged = [this](bool paused) { pausedChanged(paused); };
+
+    m_checkTimer.setInterval(m_overseer.parameters().interval);
+    connect(&m_checkTimer, &QTimer::timeout, this, [this] { m_overseer.check(); });
+    connect(&m_hotKey, &HotKey::pressed, this, [this] { m_overseer.forceLoad(); });
+
+    connect(&m_busObject, &OverseerBusObject::quitRequested, this, [this] {
+        // After the reply to Quit() has gone out.
+        QMetaObject::invokeMethod(this, &Rampwarden::finish, Qt::QueuedConnection);
+    });
+    connect(&m_busObject, &OverseerBusObject::stateRequested, this,
+            [this](const QString& caller) { tellRampello(0, m_overseer.paused(), caller); });
+    if (m_bus.isConnected())
+        m_bus.registerObject(QString::fromLatin1(bus::kOverseerPath), QString::fromLatin1(bus::kOverseerInterface),
+                             &m_busObject, QDBusConnection::ExportScriptableSlots);
+
+    // Sleep and wake-up come from logind where the system has it.
+    if (QDBusConnection system = QDBusConnection::systemBus(); system.isConnected()) {
+        m_logind = std::make_unique<LogindManager>(system);
+        connect(m_logind.get(), &LogindManager::PrepareForSleep, this, [this](bool start) {
+            if (start)
+                m_overseer.sleeping();
+            else
+                m_overseer.wokenUp();
+        });
+    }
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Rampwarden::finish);
+}
+
+Rampwarden::~Rampwarden() { finish(); }
+
+void Rampwarden::start()
+{
+    showTrayIcon();
+    // The overseer only ever waits: it gives way to every other thread of the machine.
+    sched_param idle{};
+    sched_setscheduler(0, SCHED_IDLE, &idle);
+    m_hotKey.grab();
+    m_checkTimer.start();
+    tellRampello(1, false, QString::fromLatin1(bus::kRampelloService));
+}
+
+void Rampwarden::showTrayIcon()
+{
+    // A desktop whose tray comes up after us gets the icon once it is there.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_tray.show();
+    else if (m_trayAttempts++ < kTrayRetries)
+        QTimer::singleShot(kTrayRetryMs, this, &Rampwarden::showTrayIcon);
+}
+
+void Rampwarden::pausedChanged(bool paused)
+{
+    m_tray.setIcon(paused ? m_pausedIcon : m_watchingIcon);
+    m_pauseAction->setText(QString::fromUtf8(paused ? m_texts.resume : m_texts.pause));
+    if (paused)
+        m_checkTimer.stop();
+    else
+        m_checkTimer.start();
+    tellRampello(0, paused, QString::fromLatin1(bus::kRampelloService));
+}
+
+void Rampwarden::tellRampello(int started, bool paused, const QString& destination, bool wait)
+{
+    if (!m_bus.isConnected())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(destination, QString::fromLatin1(bus::kRampelloPath),
+                                                       QString::fromLatin1(bus::kRampelloInterface),
+                                                       QStringLiteral("OverseerState"));
+    call << started << int(paused);
+    call.setAutoStartService(false); // only a Rampello that runs is told
+    if (wait)
+        m_bus.call(call, QDBus::Block, kFinalNoticeTimeoutMs);
+    else
+        m_bus.send(call);
+}
+
+void Rampwarden::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_checkTimer.stop();
+    m_hotKey.release();
+    m_tray.hide();
+    tellRampello(2, true, QString::fromLatin1(bus::kRampelloService), true);
+    QCoreApplication::quit();
+}

@@ -1,0 +1,64 @@
+// Rampwarden: keeps the monitors' LUTs as the autoload value's curve files have them.
+
+#include "AutostartEntry.h"
+#include "BusNames.h"
+#include "DisplayGamma.h"
+#include "LanguageIdentifier.h"
+#include "Overseer.h"
+#include "OverseerParameters.h"
+#include "OverseerTexts.h"
+#include "Rampwarden.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QLocale>
+
+#include <cstdio>
+
+namespace {
+
+// The language identifier of the user's locale.
+int systemLanguageIdentifier()
+{
+    const QLocale locale = QLocale::system();
+    return rampello::languageIdentifier(QLocale::languageToCode(locale.language()).toStdString(),
+                                        QLocale::scriptToCode(locale.script()).toStdString(),
+                                        QLocale::territoryToCode(locale.territory()).toStdString());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    using namespace rampello;
+    // Without any display server there is nothing to watch, but the overseer still runs and says so.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kNoticeTitle));
+    QApplication::setQuitOnLastWindowClosed(false);
+    const OverseerTexts& texts = OverseerTexts::forLanguage(systemLanguageIdentifier());
+
+    // Owning the name is being the one overseer; without a session bus there is no one to ask.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && !bus.registerService(QString::fromLatin1(bus::kOverseerService)))
+        return 0;
+
+    std::vector<std::string> parameters;
+    for (const QString& argument : QApplication::arguments().mid(1))
+        parameters.push_back(argument.toStdString());
+    std::string error;
+    const auto overseerParameters = OverseerParameters::fromCommandLine(parameters, error);
+    if (!overseerParameters) {
+        std::fprintf(stderr, "Rampwarden: %s\n", error.c_str());
+        return 2;
+    }
+
+    const auto display = openDisplayGamma();
+    Overseer overseer(*display, AutostartEntry(), texts, *overseerParameters,
+                      QApplication::applicationDirPath().toStdString());
+    Rampwarden rampwarden(overseer, texts, bus);
+    rampwarden.start();
+    return QApplication::exec();
+}
