@@ -1,0 +1,44 @@
+#pragma once
+// Rampello started with parameters: writes the curve files named on its command line into the
+// monitors' LUTs, starts Rampwarden when the settings ask for it, and never shows a window.
+// Problems go to the error log.
+
+#include "ErrorLog.h"
+#include "LoaderOptions.h"
+#include "MonitorTable.h"
+
+#include <QCoreApplication>
+#include <string>
+#include <vector>
+
+namespace rampello {
+
+class HiddenLoader
+{
+    Q_DECLARE_TR_FUNCTIONS(HiddenLoader)
+
+public:
+    // `MyMonitors` is already built; `programFolder` ends with '/'.
+    HiddenLoader(MonitorTable& MyMonitors, const ErrorLog& log, std::string programFolder);
+
+    // The whole hidden run: the delay, the files, then Rampwarden.
+    void run(const std::vector<std::string>& parameters, const LoaderOptions& options);
+
+    // Loads the files the parameters name (numbered or positional form).
+    void loadFiles(const std::vector<std::string>& parameters);
+
+    // Starts Rampwarden unless it runs already; a failed start is logged.
+    void startOverseer(const LoaderOptions& options);
+
+    std::string overseerPath() const;
+
+    // The entry logged when the command line names more monitors than there are.
+    static QString fewerMonitorsText();
+
+private:
+    MonitorTable& m_monitors;
+    const ErrorLog& m_log;
+    std::string m_programFolder;
+};
+
+} // namespace rampello

@@ -1,0 +1,25 @@
+#include "LutTableText.h"
+
+#include "TextRules.h"
+
+namespace rampello {
+
+QStringList LutTableText::headings() { return {tr("Кр."), tr("Зел."), tr("Син.")}; }
+
+QString LutTableText::invalidValueText() { return tr("Некорректное значение в таблице!"); }
+
+bool LutTableText::takeOver(const CellText& cell, tramparray& ramp, tramparrayX& brightness)
+{
+    for (int point = 0; point < kRampPoints; ++point) {
+        for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
+            const auto value = parseInteger(trim(cell(point, channel).toStdString()));
+            if (!value)
+                return false;
+            rampValue(ramp, channel, point) = uint16_t(uint32_t(*value) & 0xFFFFu);
+        }
+        brightness[size_t(point)] = brightnessAt(ramp, point, kFixedBrightnessWeights);
+    }
+    return true;
+}
+
+} // namespace rampello

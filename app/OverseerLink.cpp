@@ -1,0 +1,51 @@
+#include "OverseerLink.h"
+
+#include "BusNames.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+namespace rampello {
+
+bool OverseerLink::isRunning()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    const QDBusReply<bool> owned = bus.interface()->isServiceRegistered(bus::kOverseerService);
+    return owned.isValid() && owned.value();
+}
+
+std::vector<std::string> OverseerLink::parameters(int intervalSeconds, bool forced, bool differences)
+{
+    std::vector<std::string> words{"/t" + std::to_string(int64_t(intervalSeconds) * 1000)};
+    if (forced)
+        words.push_back("/f");
+    if (differences)
+        words.push_back("/d");
+    return words;
+}
+
+QString OverseerLink::startErrorText(const ProgramStartResult& result, const std::string& path)
+{
+    if (result.started())
+        return {};
+    QString text;
+    switch (result.code) {
+    case ProgramStartResult::kFileNotFound:
+        text = tr("Файл не найден: ");
+        break;
+    case ProgramStartResult::kPathNotFound:
+        text = tr("Путь не найден: ");
+        break;
+    case ProgramStartResult::kAccessDenied:
+        text = tr("Доступ к файлу запрещён системой: ");
+        break;
+    default:
+        text = tr("Ошибка открытия файла: ");
+        break;
+    }
+    return text + QString::fromStdString(path);
+}
+
+} // namespace rampello

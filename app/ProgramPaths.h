@@ -1,0 +1,20 @@
+#pragma once
+// Where the running program lies: its folder (ending with '/'), which also holds the other
+// programs of the toolset and the resource folders, and its file name.
+
+#include <string>
+
+namespace rampello {
+
+struct ProgramPaths
+{
+    std::string programFolder;   // ends with '/'
+    std::string programFileName; // "Rampello"
+
+    // The running executable's. Needs the application object.
+    static ProgramPaths ofRunningProgram();
+
+    std::string programPath() const { return programFolder + programFileName; }
+};
+
+} // namespace rampello

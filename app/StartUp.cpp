@@ -1,0 +1,95 @@
+#include "StartUp.h"
+
+#include "DisplayGamma.h"
+#include "ErrorLog.h"
+#include "HiddenLoader.h"
+#include "ProgramPaths.h"
+#include "ProgramVersion.h"
+#include "RampelloService.h"
+#include "SettingsFile.h"
+#include "SettingsFolder.h"
+#include "SettingsModel.h"
+#include "TRampelloForm1.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+
+namespace rampello {
+namespace {
+
+bool displayAvailable()
+{
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+void describeApplication()
+{
+    const ProgramVersion version = ProgramVersion::current();
+    QCoreApplication::setApplicationName("Rampello");
+    QCoreApplication::setApplicationVersion(QString("%1.%2.%3.%4")
+                                                .arg(version.major)
+                                                .arg(version.minor)
+                                                .arg(version.release)
+                                                .arg(version.build));
+}
+
+} // namespace
+
+int StartUp::run(int argc, char* argv[])
+{
+    return argc > 1 ? runHiddenLoader(argc, argv) : runInteractive(argc, argv);
+}
+
+int StartUp::runInteractive(int argc, char* argv[])
+{
+    if (!displayAvailable()) {
+        std::fputs("Rampello: нет дисплея, на котором можно показать окно программы (не задана переменная DISPLAY).\n",
+                   stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    describeApplication();
+    // Fusion draws what a skin leaves to the style alike on every desktop.
+    if (QStyle* fusion = QStyleFactory::create("Fusion"))
+        QApplication::setStyle(fusion);
+
+    const std::unique_ptr<DisplayGamma> display = openDisplayGamma();
+    TRampelloForm1 form(*display, ProgramPaths::ofRunningProgram());
+    RampelloService service;
+    QObject::connect(&service, &RampelloService::overseerState, &form, &TRampelloForm1::OverseerState);
+    service.registerOnSessionBus();
+
+    form.FirstDisplay();
+    form.showInPlacement();
+    return application.exec();
+}
+
+int StartUp::runHiddenLoader(int argc, char* argv[])
+{
+    // No window at all: the loader needs the application object only for the session bus.
+    QCoreApplication application(argc, argv);
+    describeApplication();
+    const ProgramPaths paths = ProgramPaths::ofRunningProgram();
+    SettingsFolder folder(paths.programFolder);
+    const ErrorLog log(folder.path());
+
+    const std::unique_ptr<DisplayGamma> display = openDisplayGamma();
+    MonitorTable monitors(*display);
+    monitors.onMonitorFailed = [&log](const std::string& text) { log.append(text); };
+    monitors.FindMonitors();
+
+    SettingsModel settings(folder);
+    const LoaderOptions options = SettingsFile(settings).readLoaderOptions();
+    HiddenLoader(monitors, log, paths.programFolder).run(std::vector<std::string>(argv + 1, argv + argc), options);
+    // Nothing is written to the settings file in this mode.
+    return 0;
+}
+
+} // namespace rampello

@@ -1,0 +1,776 @@
+#include "TRampelloForm1.h"
+
+#include "AutostartEntry.h"
+#include "ColorSpaceBox.h"
+#include "CurveFileDialogs.h"
+#include "CyclicReading.h"
+#include "LutTableText.h"
+#include "ProgramVersion.h"
+#include "Skins.h"
+#include "TForm2.h"
+#include "TabControls.h"
+#include "TextRules.h"
+#include "ui_TRampelloForm1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStyle>
+
+namespace rampello {
+namespace {
+
+constexpr int kTestTabs = 3;
+constexpr int kHintDurationMs = 8000;
+constexpr int kRowHeight = 16;
+// Widths of the point column and of the red, green and blue columns.
+constexpr int kPointColumnWidth = 30;
+constexpr int kValueColumnWidths[3] = {41, 42, 39};
+
+QString folderOf(const QString& path) { return QFileInfo(path).absolutePath() + "/"; }
+
+BrightnessWeights colorSpaceWeights(const TVisCalVal& VisCalVal, const TColorSpacesArr& list)
+{
+    return {GetkRGB('R', VisCalVal, list), GetkRGB('G', VisCalVal, list), GetkRGB('B', VisCalVal, list)};
+}
+
+ScreenRect rectOf(const QScreen* screen)
+{
+    const QRect area = screen ? screen->geometry() : QRect();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+// The desktop as the settings need it. A monitor of the table is the screen Qt names after its
+// output (the last part of the monitor's device name); one Qt does not list gets the first.
+ScreenGeometry screenGeometry(const MonitorTable& MyMonitors)
+{
+    ScreenGeometry screens;
+    const QList<QScreen*> all = QGuiApplication::screens();
+    screens.primaryScreen = rectOf(QGuiApplication::primaryScreen());
+    screens.firstMonitor = rectOf(all.isEmpty() ? nullptr : all.front());
+    for (int n = 0; n < MyMonitors.count(); ++n) {
+        const std::string& name = MyMonitors[n].DDMon.DeviceName;
+        const QString output = QString::fromStdString(name.substr(name.find_last_of('/') + 1));
+        const QScreen* match = nullptr;
+        for (const QScreen* screen : all)
+            if (screen->name() == output)
+                match = screen;
+        screens.monitors.push_back(rectOf(match ? match : all.value(0)));
+    }
+    return screens;
+}
+
+} // namespace
+
+TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidget* parent)
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::TRampelloForm1>()),
+      m_paths(std::move(paths)),
+      m_folder(m_paths.programFolder),
+      m_settings(m_folder),
+      m_settingsFile(m_settings),
+      m_errorLog(m_folder.path()),
+      m_monitors(display),
+      m_curveStartFolder(QString::fromStdString(m_paths.programFolder)),
+      m_curveSaveFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+{
+    m_ui->setupUi(this);
+    WriteMainFormCaption();
+
+    m_ui->MonitorTabs->setShape(QTabBar::RoundedWest);
+    m_ui->MonitorTabs->setDrawBase(false);
+    m_ui->MonitorTabs->setExpanding(false);
+    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    m_ui->WarningSign->setPixmap(warningIcon.pixmap(24, 24));
+    m_ui->ButtonShowWarning->setIcon(warningIcon);
+    m_ui->ButtonShowWarning->setIconSize(QSize(14, 14));
+    for (QWidget* widget : findChildren<QWidget*>())
+        widget->setToolTipDuration(kHintDurationMs);
+    qApp->installEventFilter(this);
+
+    setUpTable();
+    setUpActions();
+    connectControls();
+    subscribeToSettings();
+
+    m_cyclicTimer.setInterval(CyclicReading::kIntervalMs);
+    connect(&m_cyclicTimer, &QTimer::timeout, this, &TRampelloForm1::cyclicTick);
+
+    m_monitors.onMonitorAdded = [this](int n) {
+        // The entry at n replaces whatever the tabs from n on stood for.
+        while (m_ui->MonitorTabs->count() >= n + 1)
+            m_ui->MonitorTabs->removeTab(m_ui->MonitorTabs->count() - 1);
+        m_ui->MonitorTabs->addTab(tr("Монитор ") + QString::number(n + 1));
+    };
+    m_monitors.onMonitorFailed = [this](const std::string& text) { showMessage(QString::fromStdString(text)); };
+    FindMonitors();
+
+    // The skin follows the settings from the start; the rest is read at the first display.
+    m_creationMessages = m_settingsFile.ReadSkinKeys();
+}
+
+TRampelloForm1::~TRampelloForm1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TRampelloForm1::WriteMainFormCaption() { setWindowTitle(ProgramVersion::current().caption()); }
+
+void TRampelloForm1::setUpTable()
+{
+    QTableView* view = m_ui->LutTable;
+    view->setModel(&m_table);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The current cell always has its editor open.
+    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    view->setTabKeyNavigation(true);
+    view->setCornerButtonEnabled(false);
+    view->setWordWrap(false);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    QHeaderView* rows = view->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(kRowHeight);
+    rows->setDefaultSectionSize(kRowHeight);
+    rows->setFixedWidth(kPointColumnWidth);
+    rows->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QHeaderView* columns = view->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setMinimumSectionSize(20);
+    columns->setFixedHeight(kRowHeight + 2);
+    columns->setHighlightSections(false);
+    rows->setHighlightSections(false);
+    for (int column = 0; column < 3; ++column)
+        view->setColumnWidth(column, kValueColumnWidths[column]);
+    QFont font = view->font();
+    font.setPointSizeF(8);
+    view->setFont(font);
+    rows->setFont(font);
+    columns->setFont(font);
+    // The left panel is as wide as the table at its design widths.
+    int width = kPointColumnWidth + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    for (const int column : kValueColumnWidths)
+        width += column;
+    // ...or as the correction button needs; the last column takes what is left.
+    columns->setStretchLastSection(true);
+    m_ui->LeftPanel->setFixedWidth(std::max(width, m_ui->ButtonCorrection->sizeHint().width()));
+
+    // Connected after the view's own handling, so that an edited cell is committed first.
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &TRampelloForm1::cellSelected);
+}
+
+void TRampelloForm1::setUpActions()
+{
+    // Keys of a command act only while its button does.
+    const auto command = [this](const QList<QKeySequence>& keys, QAbstractButton* button, auto&& run) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [button, run] {
+            if (!button || (button->isEnabled() && button->isVisibleTo(button->window())))
+                run();
+        });
+        addAction(action);
+    };
+    command({QKeySequence("Shift+Ctrl+O")}, m_ui->ButtonFromLUT, [this] { fromLutPressed(false); });
+    command({QKeySequence("Shift+Ctrl+Alt+O")}, m_ui->ButtonFromLUT, [this] { fromLutPressed(true); });
+    command({QKeySequence("Shift+Ctrl+S")}, m_ui->ButtonToLUT, [this] { toLutPressed(); });
+    command({QKeySequence("Ctrl+Alt+R")}, m_ui->ButtonReset, [this] { resetPressed(); });
+    command({QKeySequence("Ctrl+O")}, m_ui->ButtonFromFile, [this] { fromFilePressed(); });
+    command({QKeySequence("Ctrl+S")}, m_ui->ButtonToFile, [this] { toFilePressed(); });
+    command({QKeySequence("Alt+P")}, m_ui->ButtonSettings, [this] { m_ui->ButtonSettings->toggle(); });
+    command({QKeySequence("Ctrl+H"), QKeySequence("Alt+H"), QKeySequence("F1")}, m_ui->ButtonHelp,
+            [this] { m_ui->ButtonHelp->toggle(); });
+    command({QKeySequence("Ctrl+Alt+W")}, nullptr, [this] { emit loadAutoloadFilesRequested(); });
+    command({QKeySequence("Shift+Ctrl+Alt+I")}, nullptr, [this] { refreshMonitorList(true); });
+    command({QKeySequence("Ctrl+F1")}, nullptr, [this] { emit aboutRequested(); });
+    // "Выделить всё": the whole text of a text field; in the table, all its cells.
+    command({QKeySequence("Ctrl+A")}, nullptr, [] {
+        QWidget* focus = QApplication::focusWidget();
+        if (auto* edit = qobject_cast<QLineEdit*>(focus))
+            edit->selectAll();
+        else if (auto* view = qobject_cast<QAbstractItemView*>(focus))
+            view->selectAll();
+    });
+}
+
+void TRampelloForm1::connectControls()
+{
+    connect(m_ui->MonitorTabs, &QTabBar::currentChanged, this, [this](int index) { SwitchToMonitor(index); });
+    connect(m_ui->ButtonFromLUT, &QPushButton::clicked, this,
+            [this] { fromLutPressed(QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier)); });
+    connect(m_ui->ButtonToLUT, &QPushButton::clicked, this, &TRampelloForm1::toLutPressed);
+    connect(m_ui->ButtonReset, &QPushButton::clicked, this, &TRampelloForm1::resetPressed);
+    connect(m_ui->ButtonFromFile, &QPushButton::clicked, this, &TRampelloForm1::fromFilePressed);
+    connect(m_ui->ButtonToFile, &QPushButton::clicked, this, &TRampelloForm1::toFilePressed);
+    connect(m_ui->ButtonCorrection, &QPushButton::toggled, this, &TRampelloForm1::correctionToggled);
+    connect(m_ui->ButtonRefresh, &QToolButton::clicked, this, [this] {
+        const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        refreshMonitorList((QGuiApplication::keyboardModifiers() & all) == all);
+    });
+    connect(m_ui->ButtonSettings, &QToolButton::toggled, this, &TRampelloForm1::settingsButtonToggled);
+    connect(m_ui->ButtonHelp, &QToolButton::toggled, this, &TRampelloForm1::helpButtonToggled);
+
+    QComboBox* box = m_ui->ComboColorSpace;
+    box->setCompleter(nullptr); // typed text stays as typed: it may be a gamma value
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, &TRampelloForm1::colorSpaceTextEdited);
+    connect(box, &QComboBox::activated, this, &TRampelloForm1::colorSpaceEntryChosen);
+
+    const std::pair<QCheckBox*, MainCurve> checks[] = {{m_ui->CheckRed, MainCurve::Red},
+                                                       {m_ui->CheckGreen, MainCurve::Green},
+                                                       {m_ui->CheckBlue, MainCurve::Blue},
+                                                       {m_ui->CheckBrightness, MainCurve::Brightness}};
+    for (const auto& [check, curve] : checks) {
+        check->setChecked(m_settings.curveShown(curve));
+        m_ui->Chart->setSeriesVisible(int(curve), m_settings.curveShown(curve));
+        connect(check, &QCheckBox::toggled, this, [this, curve = curve](bool on) { m_settings.setCurveShown(curve, on); });
+    }
+
+    connect(m_ui->ButtonHideWarning, &QToolButton::clicked, this, [this] {
+        m_ui->AutoloadWarning->hide();
+        m_ui->ButtonShowWarning->show();
+    });
+    connect(m_ui->ButtonShowWarning, &QToolButton::clicked, this, [this] {
+        m_ui->AutoloadWarning->show();
+        m_ui->ButtonShowWarning->hide();
+    });
+}
+
+void TRampelloForm1::subscribeToSettings()
+{
+    SettingsModel::Notifications& notify = m_settings.notify;
+    notify.skinsChanged = [this](bool on) {
+        const QString programFolder = QString::fromStdString(m_paths.programFolder);
+        Skins::apply(on, QString::fromStdString(m_settings.SkinName), Skins::skinFolder(programFolder));
+    };
+    notify.curveShownChanged = [this](MainCurve curve, bool shown) {
+        QCheckBox* const checks[] = {m_ui->CheckRed, m_ui->CheckGreen, m_ui->CheckBlue, m_ui->CheckBrightness};
+        QSignalBlocker block(checks[int(curve)]);
+        checks[int(curve)]->setChecked(shown);
+        m_ui->Chart->setSeriesVisible(int(curve), shown);
+    };
+    notify.axesChanged = [this](bool on) { m_ui->Chart->setAxesVisible(on); };
+    notify.hintsChanged = [this](bool on) { m_hints = on; };
+    notify.settingsFolderChanged = [this](const std::string& folder) { m_errorLog = ErrorLog(folder); };
+    notify.mainWindowPlacementRead = [this] { applyPlacement(); };
+    notify.captureMainWindowPlacement = [this] { capturePlacement(); };
+}
+
+void TRampelloForm1::FirstDisplay()
+{
+    showMessages(m_creationMessages);
+    m_creationMessages.clear();
+    showMessages(m_settingsFile.ReadIniFile(kSettingsFileName, m_monitors.monitors(), screenGeometry(m_monitors)));
+
+    m_lutDepth = 255;
+    m_line.resize(kRampPoints);
+    for (int i = 0; i < kRampPoints; ++i)
+        m_line[size_t(i)] = 256 * i;
+
+    ColorSpacesLoad load = LoadColorSpaces(m_paths.programFolder);
+    m_colorSpaces = std::move(load.ColorSpacesArr);
+    for (const std::string& entry : load.errorLog)
+        m_errorLog.append(entry);
+    showMessages(load.messages);
+
+    SwitchToMonitor(0);
+    fillColorSpaceBox();
+
+    m_ui->LutTable->setFocus();
+    m_ui->LutTable->setCurrentIndex(m_table.index(0, 0));
+    TestWarningRegPath();
+
+    QTimer::singleShot(1, this, [this] {
+        if (m_settings.HelpPanelOpen)
+            m_ui->ButtonHelp->setChecked(true);
+    });
+}
+
+void TRampelloForm1::showInPlacement()
+{
+    switch (m_settings.WinPlace.state) {
+    case ShowState::Maximized:
+        showMaximized();
+        break;
+    case ShowState::Minimized:
+        showMinimized();
+        break;
+    default:
+        showNormal();
+        break;
+    }
+}
+
+void TRampelloForm1::applyPlacement()
+{
+    const WindowPlacement& place = m_settings.WinPlace;
+    const QSize size(std::max(place.right - place.left, minimumWidth()),
+                     std::max(place.bottom - place.top, minimumHeight()));
+    setGeometry(QRect(QPoint(place.left, place.top), size));
+}
+
+void TRampelloForm1::capturePlacement()
+{
+    WindowPlacement& place = m_settings.WinPlace;
+    place.state = isMaximized() ? ShowState::Maximized : isMinimized() ? ShowState::Minimized : ShowState::Normal;
+    const QRect normal = isVisible() && !normalGeometry().isEmpty() ? normalGeometry() : geometry();
+    place.left = normal.left();
+    place.top = normal.top();
+    place.right = normal.left() + normal.width();
+    place.bottom = normal.top() + normal.height();
+    m_settings.HelpPanelOpen = m_ui->ButtonHelp->isChecked();
+}
+
+void TRampelloForm1::showMessages(const std::vector<std::string>& messages)
+{
+    for (const std::string& message : messages)
+        showMessage(QString::fromStdString(message));
+}
+
+void TRampelloForm1::showMessage(const QString& text)
+{
+    QMessageBox::warning(this, windowTitle(), text);
+}
+
+void TRampelloForm1::FindMonitors(bool testTabs)
+{
+    {
+        QSignalBlocker block(m_ui->MonitorTabs);
+        while (m_ui->MonitorTabs->count() > 0)
+            m_ui->MonitorTabs->removeTab(0);
+        m_monitors.FindMonitors();
+        m_testTabs = testTabs ? kTestTabs : 0;
+        for (int k = 0; k < m_testTabs; ++k)
+            m_ui->MonitorTabs->addTab(tr("Монитор ") + QString::number(m_monitors.count() + k + 1));
+        m_ui->MonitorTabs->setCurrentIndex(0);
+    }
+    if (m_monitors.count() == 0)
+        m_ui->NameMonitor->setPlaceholderText(tr("Мониторы не найдены"));
+    SwitchToMonitor(0);
+}
+
+void TRampelloForm1::refreshMonitorList(bool testTabs)
+{
+    FindMonitors(testTabs);
+    updateCyclicTimer();
+}
+
+void TRampelloForm1::SwitchToMonitor(int NewTab, bool causedByColorSpaceBox)
+{
+    setColorSpaceError(false);
+    m_newTab = NewTab;
+    if (m_ui->MonitorTabs->currentIndex() != NewTab && NewTab < m_ui->MonitorTabs->count()) {
+        QSignalBlocker block(m_ui->MonitorTabs);
+        m_ui->MonitorTabs->setCurrentIndex(NewTab);
+    }
+
+    if (!m_monitors.contains(NewTab)) {
+        ClearTable();
+        m_ui->Chart->clearCurves();
+        applyTabControls();
+        QSignalBlocker block(m_ui->ComboColorSpace);
+        m_ui->ComboColorSpace->setCurrentIndex(-1);
+        m_ui->ComboColorSpace->clearEditText();
+        m_colorSpaceEntry = -1;
+        return;
+    }
+
+    TMyMonitor& monitor = m_monitors[NewTab];
+    // An open correction window shows its restore point instead: that comes with the window.
+    LoadMonFromArr(NewTab);
+    monitor.origramparrayX = brightnessCurve(monitor.origramparray, colorSpaceWeights(monitor.VisCalVal, m_colorSpaces));
+    FillGraphFromArr(NewTab, 0, 3, 2, 1);
+    applyTabControls();
+
+    if (!causedByColorSpaceBox) {
+        const QString name = QString::fromStdString(monitor.VisCalVal.ColorSpaceName);
+        QSignalBlocker block(m_ui->ComboColorSpace);
+        m_ui->ComboColorSpace->setEditText(name);
+        setColorSpaceSelection(ColorSpaceBox::entryStartingWith(m_colorSpaces, name));
+    }
+    m_ui->ComboColorSpace->setToolTip(ColorSpaceBox::hint(m_colorSpaces, m_colorSpaceEntry, QLocale()));
+}
+
+void TRampelloForm1::applyTabControls()
+{
+    const TabControls controls = TabControls::forTab(m_monitors, m_newTab);
+    m_ui->ButtonFromLUT->setEnabled(controls.fromLutEnabled);
+    m_ui->ButtonToLUT->setEnabled(controls.toLutEnabled);
+    m_ui->ButtonReset->setEnabled(controls.resetEnabled);
+    m_ui->ButtonFromLUT->setChecked(controls.fromLutDown);
+    {
+        QSignalBlocker block(m_ui->ButtonCorrection);
+        m_ui->ButtonCorrection->setChecked(controls.correctionDown);
+    }
+    m_ui->ButtonCorrection->setEnabled(controls.correctionShown);
+    m_ui->CorrectionPanel->setVisible(controls.correctionShown);
+    m_ui->ComboColorSpace->setEnabled(controls.colorSpaceEnabled);
+}
+
+void TRampelloForm1::LoadMonFromArr(int NewTab)
+{
+    const TMyMonitor& monitor = m_monitors[NewTab];
+    m_ui->NameVideocard->setText(QString::fromStdString(monitor.NameVideocard));
+    m_ui->NameVideocard->setToolTip(QString::fromStdString(monitor.NameVideocardHint));
+    m_ui->NameMonitor->setText(QString::fromStdString(monitor.NameMonitor));
+    m_ui->NameMonitor->setToolTip(QString::fromStdString(monitor.NameMonitorHint));
+    m_ui->NameVideocard->setCursorPosition(0);
+    m_ui->NameMonitor->setCursorPosition(0);
+    m_filling = true;
+    m_table.setRamp(monitor.origramparray);
+    m_filling = false;
+}
+
+void TRampelloForm1::ClearTable()
+{
+    for (QLineEdit* field : {m_ui->NameVideocard, m_ui->NameMonitor}) {
+        field->clear();
+        field->setToolTip({});
+    }
+    m_filling = true;
+    m_table.clear();
+    m_filling = false;
+}
+
+bool TRampelloForm1::FillGraphFromArr(int Mon, int g1, int g2, int g3, int g4)
+{
+    const TMyMonitor& monitor = m_monitors[Mon];
+    try {
+        m_ui->Chart->setCurve(g1, monitor.origramparray, Channel::Red);
+        m_ui->Chart->setCurve(g2, monitor.origramparrayX);
+        m_ui->Chart->setCurve(g3, monitor.origramparray, Channel::Blue);
+        m_ui->Chart->setCurve(g4, monitor.origramparray, Channel::Green);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TRampelloForm1::TableToArr()
+{
+    if (!m_monitors.contains(m_newTab))
+        return false;
+    TMyMonitor& monitor = m_monitors[m_newTab];
+    if (m_table.takeOver(monitor.origramparray, monitor.origramparrayX))
+        return true;
+    showMessage(LutTableText::invalidValueText());
+    return false;
+}
+
+void TRampelloForm1::cellSelected()
+{
+    if (m_filling || !m_monitors.contains(m_newTab))
+        return;
+    TableToArr();
+    FillGraphFromArr(m_newTab, 0, 3, 2, 1);
+}
+
+void TRampelloForm1::ReadFromLUT(int Monit)
+{
+    const bool read = m_monitors.ReadFromLUT(Monit);
+    if (Monit != m_newTab)
+        return;
+    if (read) {
+        LoadMonFromArr(Monit);
+        FillGraphFromArr(Monit, 0, 3, 2, 1);
+    } else {
+        ClearTable();
+    }
+    m_ui->ButtonFromLUT->setEnabled(read);
+    m_ui->ButtonToLUT->setEnabled(read);
+}
+
+void TRampelloForm1::fromLutPressed(bool altHeld)
+{
+    if (!m_monitors.contains(m_newTab))
+        return;
+    TMyMonitor& monitor = m_monitors[m_newTab];
+    if (CyclicReading::press(monitor, altHeld) == CyclicReading::Press::ReadOnce)
+        ReadFromLUT(m_newTab);
+    m_ui->ButtonFromLUT->setChecked(monitor.FromLUTButtonDown);
+    updateCyclicTimer();
+}
+
+void TRampelloForm1::updateCyclicTimer()
+{
+    if (!CyclicReading::timerNeeded(m_monitors.monitors()))
+        m_cyclicTimer.stop();
+    else if (!m_cyclicTimer.isActive())
+        m_cyclicTimer.start();
+}
+
+void TRampelloForm1::cyclicTick()
+{
+    for (const int monitor : CyclicReading::monitorsToRead(m_monitors.monitors()))
+        ReadFromLUT(monitor);
+}
+
+void TRampelloForm1::toLutPressed()
+{
+    if (!TableToArr())
+        return;
+    int errorCode = 0;
+    if (!m_monitors.WriteToLUT(m_newTab, &errorCode))
+        showMessage("ERROR " + QString::number(errorCode));
+}
+
+void TRampelloForm1::resetPressed()
+{
+    if (!m_monitors.contains(m_newTab))
+        return;
+    m_monitors.ResetLUT(m_newTab);
+    refillCurrentMonitor();
+}
+
+void TRampelloForm1::refillCurrentMonitor()
+{
+    LoadMonFromArr(m_newTab);
+    FillGraphFromArr(m_newTab, 0, 3, 2, 1);
+}
+
+void TRampelloForm1::fromFilePressed()
+{
+    if (!ReadFromFile())
+        return;
+    FillGraphFromArr(m_newTab, 0, 3, 2, 1);
+    m_ui->ButtonReset->setEnabled(true);
+    emit curveFileChosen(m_dialogFileName);
+}
+
+void TRampelloForm1::toFilePressed()
+{
+    // A cancelled save leaves the settings dialog's file field as it was.
+    if (WriteFile())
+        emit curveFileChosen(m_dialogFileName);
+}
+
+bool TRampelloForm1::ReadFromFile()
+{
+    m_kanal = 0;
+    const QString path = CurveFileDialogs::askOpen(this, m_curveStartFolder);
+    return !path.isEmpty() && readCurveFileIntoTable(path);
+}
+
+bool TRampelloForm1::readCurveFileIntoTable(const QString& path)
+{
+    m_kanal = 0;
+    m_dialogFileName = path;
+    m_curveStartFolder = folderOf(path);
+    // A test tab gets an entry of its own, without a display behind it.
+    m_monitors.extendTo(m_newTab);
+    TMyMonitor& monitor = m_monitors[m_newTab];
+    try {
+        readCurveIntoTable(path.toStdString(), monitor.origramparray, monitor.origramparrayX, m_kanal,
+                           [this] { return TForm2::ask(this); });
+    } catch (const std::exception& error) {
+        showMessage(tr("Не удалось корректно прочитать файл ") + "\"" + path + "\": " + QString::fromUtf8(error.what()));
+        return false;
+    }
+    SwitchToMonitor(m_newTab);
+    return true;
+}
+
+bool TRampelloForm1::WriteFile()
+{
+    const std::optional<CurveSaveTarget> target =
+        CurveFileDialogs::askSave(this, m_curveSaveFolder.isEmpty() ? m_curveStartFolder : m_curveSaveFolder);
+    return target && saveTableToCurveFile(*target);
+}
+
+bool TRampelloForm1::saveTableToCurveFile(const CurveSaveTarget& target)
+{
+    try {
+        m_dialogFileName = QString::fromStdString(writeCurveFile(target, tableText()));
+    } catch (const std::exception&) {
+        showMessage(tr("Не удалось корректно записать файл ") + "\"" + QString::fromStdString(target.path) + "\"");
+        return false;
+    }
+    m_curveSaveFolder = folderOf(m_dialogFileName);
+    return true;
+}
+
+CurveTableText TRampelloForm1::tableText() const
+{
+    CurveTableText text;
+    text.videocard = m_ui->NameVideocard->text().toStdString();
+    text.monitor = m_ui->NameMonitor->text().toStdString();
+    const QStringList headings = LutTableText::headings();
+    for (size_t i = 0; i < text.headings.size(); ++i)
+        text.headings[i] = headings[qsizetype(i)].toStdString();
+    text.rows.resize(kRampPoints);
+    for (int point = 0; point < kRampPoints; ++point)
+        for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+            text.rows[size_t(point)][size_t(channel)] = m_table.cellText(point, channel).toStdString();
+    return text;
+}
+
+void TRampelloForm1::fillColorSpaceBox()
+{
+    QComboBox* box = m_ui->ComboColorSpace;
+    QSignalBlocker block(box);
+    box->clear();
+    for (const TColorSpace& entry : m_colorSpaces)
+        box->addItem(QString::fromStdString(entry.Caption));
+    if (!m_monitors.contains(m_newTab)) {
+        setColorSpaceSelection(-1);
+        box->clearEditText();
+        return;
+    }
+    TVisCalVal& settings = m_monitors[m_newTab].VisCalVal;
+    const int entry = ColorSpaceBox::entryNamed(m_colorSpaces, settings.ColorSpaceName);
+    if (entry > 0) {
+        setColorSpaceSelection(entry);
+        box->setToolTip(ColorSpaceBox::hint(m_colorSpaces, entry, QLocale()));
+        return;
+    }
+    setColorSpaceSelection(-1);
+    box->setEditText(ColorSpaceBox::gammaText(settings.CustomGamma, QLocale()));
+    box->setToolTip(ColorSpaceBox::customGammaHint());
+    settings.ColorSpaceName = kUserColorSpaceCaption;
+}
+
+void TRampelloForm1::setColorSpaceSelection(int index)
+{
+    m_colorSpaceEntry = index;
+    if (index >= 0) {
+        QSignalBlocker block(m_ui->ComboColorSpace);
+        m_ui->ComboColorSpace->setCurrentIndex(index);
+    }
+}
+
+void TRampelloForm1::setColorSpaceError(bool error)
+{
+    m_colorSpaceError = error;
+    m_ui->ComboColorSpace->setProperty("invalid", error);
+    m_ui->ComboColorSpace->setStyleSheet(error ? "QComboBox { background-color: #e03c3c; color: #ffffff; }" : "");
+}
+
+void TRampelloForm1::colorSpaceTextEdited(const QString& text)
+{
+    // Typing makes the text a free value: no entry is selected any more.
+    m_colorSpaceEntry = -1;
+    setColorSpaceError(false);
+    if (!m_monitors.contains(m_newTab))
+        return;
+    const ColorSpaceBox::FreeText value = ColorSpaceBox::parseFreeText(text, QLocale());
+    if (!value.valid) {
+        setColorSpaceError(true);
+        return;
+    }
+    if (!value.replacement.isEmpty()) {
+        QLineEdit* edit = m_ui->ComboColorSpace->lineEdit();
+        edit->setText(value.replacement);
+        edit->setCursorPosition(int(value.replacement.size()));
+    }
+    TVisCalVal& settings = m_monitors[m_newTab].VisCalVal;
+    settings.ColorSpaceName = m_colorSpaces.empty() ? std::string(kUserColorSpaceCaption) : m_colorSpaces.front().Caption;
+    settings.CustomGamma = value.gamma;
+    SwitchToMonitor(m_newTab, true);
+}
+
+void TRampelloForm1::colorSpaceEntryChosen(int index)
+{
+    m_colorSpaceEntry = index;
+    setColorSpaceError(false);
+    if (!m_monitors.contains(m_newTab))
+        return;
+    m_monitors[m_newTab].VisCalVal.ColorSpaceName = trimmed(m_ui->ComboColorSpace->currentText().toStdString());
+    SwitchToMonitor(m_newTab, true);
+}
+
+void TRampelloForm1::correctionToggled(bool pressed)
+{
+    if (!m_monitors.contains(m_newTab))
+        return;
+    TMyMonitor& monitor = m_monitors[m_newTab];
+    if (pressed) {
+        // A colour space the tool cannot work with keeps the tool closed.
+        if (m_colorSpaceError) {
+            QSignalBlocker block(m_ui->ButtonCorrection);
+            m_ui->ButtonCorrection->setChecked(false);
+            return;
+        }
+        monitor.ButtonDown = true;
+        m_ui->ComboColorSpace->setEnabled(false);
+        return;
+    }
+    if (monitor.Form && !CorrectionWindowClosing::closeOne(m_newTab, correctionWindows())) {
+        QSignalBlocker block(m_ui->ButtonCorrection);
+        m_ui->ButtonCorrection->setChecked(true);
+        return;
+    }
+    monitor.ButtonDown = false;
+    m_ui->ComboColorSpace->setEnabled(true);
+}
+
+CorrectionWindowClosing::Windows TRampelloForm1::correctionWindows()
+{
+    CorrectionWindowClosing::Windows windows;
+    windows.isOpen = [this](int monitor) { return m_monitors[monitor].Form != nullptr; };
+    // The correction window reports its uncommitted changes and brings its own confirmation
+    // dialog, close flag and commit; until then no window has anything to ask about.
+    windows.hasUncommittedChanges = [](int) { return false; };
+    windows.setCloseFlag = [](int, bool) {};
+    windows.close = [this](int monitor) {
+        m_monitors[monitor].Form = nullptr;
+        m_monitors[monitor].ButtonDown = false;
+    };
+    return windows;
+}
+
+void TRampelloForm1::TestWarningRegPath()
+{
+    const std::optional<std::string> value = AutostartEntry().read();
+    setAutoloadWarningShown(value && !value->empty() && autoloadProgramPath(*value) != m_paths.programPath());
+}
+
+void TRampelloForm1::setAutoloadWarningShown(bool shown)
+{
+    m_ui->AutoloadWarning->setVisible(shown);
+    m_ui->ButtonShowWarning->setVisible(false);
+}
+
+void TRampelloForm1::OverseerState(int started, int paused)
+{
+    if (started == 1)
+        emit overseerButtonChanged(true);
+    else if (started == 2)
+        emit overseerButtonChanged(false);
+    emit overseerWatchingChanged(paused == 0);
+}
+
+void TRampelloForm1::closeEvent(QCloseEvent* event)
+{
+    if (!CorrectionWindowClosing::closeAll(m_monitors.count(), correctionWindows())) {
+        event->ignore();
+        return;
+    }
+    m_cyclicTimer.stop();
+    // The device contexts go before the settings are written, as they live as long as the table.
+    for (TMyMonitor& monitor : m_monitors.monitors())
+        monitor.dc.reset();
+    try {
+        m_settingsFile.SaveIniFile(kSettingsFileName, m_monitors.monitors());
+    } catch (const std::exception& error) {
+        // The window still closes: the user has been told that the settings were not kept.
+        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
+    }
+    event->accept();
+}
+
+bool TRampelloForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_hints && event->type() == QEvent::ToolTip)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace rampello

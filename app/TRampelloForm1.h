@@ -1,0 +1,172 @@
+#pragma once
+// TRampelloForm1: Rampello's main window. It shows the LUT of one monitor at a time as a table
+// and as graphs, reads it from and writes it to the video card, resets it, reads and saves curve
+// files and reads cyclically; a vertical strip of tabs selects the monitor.
+
+#include "ColorSpace.h"
+#include "CorrectionWindowClosing.h"
+#include "CurveFile.h"
+#include "DisplayGamma.h"
+#include "ErrorLog.h"
+#include "LutTableModel.h"
+#include "MonitorTable.h"
+#include "ProgramPaths.h"
+#include "SettingsFile.h"
+#include "SettingsFolder.h"
+#include "SettingsModel.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Ui {
+class TRampelloForm1;
+}
+
+namespace rampello {
+
+class TRampelloForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Creates the window: caption, paths, settings folder, monitor table and skin. Nothing is
+    // shown until FirstDisplay() and showInPlacement().
+    TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidget* parent = nullptr);
+    ~TRampelloForm1() override;
+
+    // The first display: settings, colour spaces, monitor 0, the colour-space box, the table's
+    // cursor, the autoload warning, then (after 1 ms) the help window if it was open at the last
+    // close.
+    void FirstDisplay();
+    // Shows the window where and how the settings placed it.
+    void showInPlacement();
+
+    void WriteMainFormCaption();
+
+    // Rebuilds the monitor table and the tabs, with the three test tabs after the monitors when
+    // asked, and shows tab 0.
+    void FindMonitors(bool testTabs = false);
+    // The switch to the monitor of tab `NewTab`; the colour-space box passes itself as the cause.
+    void SwitchToMonitor(int NewTab, bool causedByColorSpaceBox = false);
+
+    // Names, hints and table of monitor `NewTab`.
+    void LoadMonFromArr(int NewTab);
+    // The series g1..g4 get the red, brightness, blue and green curves of monitor `Mon`. False
+    // when the chart could not take them.
+    bool FillGraphFromArr(int Mon, int g1, int g2, int g3, int g4);
+    // Takes the table over into the current monitor's LUT; shows "Некорректное значение в
+    // таблице!" and returns false at the first cell that is not an integer.
+    bool TableToArr();
+    void ClearTable();
+
+    // Reads the video card into monitor `Monit`; the window follows when it is the current one.
+    void ReadFromLUT(int Monit);
+
+    // The commands of the buttons and keys.
+    void fromLutPressed(bool altHeld);
+    void toLutPressed();
+    void resetPressed();
+    void fromFilePressed();
+    void toFilePressed();
+    void refreshMonitorList(bool testTabs);
+
+    // Reads a curve file into the current tab's table through the open dialog; false when
+    // cancelled or failed. readCurveFileIntoTable does the same for a file already chosen.
+    bool ReadFromFile();
+    bool readCurveFileIntoTable(const QString& path);
+    // Saves the table through the save dialog; false when cancelled or failed.
+    // saveTableToCurveFile does the same for a name and kind already chosen.
+    bool WriteFile();
+    bool saveTableToCurveFile(const CurveSaveTarget& target);
+    // The file name of the last curve-file dialog: the file read or saved.
+    const QString& dialogFileName() const { return m_dialogFileName; }
+
+    // Shows the autoload warning when the start-up entry names another program path.
+    void TestWarningRegPath();
+
+    // Rampwarden's notice: started 1 (it started), 2 (it ended), 0 (state only); paused non-zero
+    // while it is paused or has ended.
+    void OverseerState(int started, int paused);
+
+    MonitorTable& MyMonitors() { return m_monitors; }
+    const TColorSpacesArr& ColorSpacesArr() const { return m_colorSpaces; }
+    SettingsModel& settings() { return m_settings; }
+    const ErrorLog& errorLog() const { return m_errorLog; }
+    int NewTabGlobal() const { return m_newTab; }
+    bool colorSpaceBoxInError() const { return m_colorSpaceError; }
+    const QString& curveStartFolder() const { return m_curveStartFolder; }
+
+signals:
+    // A curve file was read or saved: the settings dialog's autoload file field takes its path.
+    void curveFileChosen(const QString& path);
+    // The settings dialog's overseer button: pressed ("Остановить") or released ("Запустить сейчас").
+    void overseerButtonChanged(bool pressed);
+    // The correction windows show their overseer warning while the overseer watches.
+    void overseerWatchingChanged(bool watching);
+    // The settings and help buttons were pressed (open the window) or released (close it).
+    void settingsButtonToggled(bool pressed);
+    void helpButtonToggled(bool pressed);
+    // Ctrl+Alt+W: the settings dialog loads the registered autoload files now.
+    void loadAutoloadFilesRequested();
+    // Ctrl+F1: the about window.
+    void aboutRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUpTable();
+    void setUpActions();
+    void connectControls();
+    void subscribeToSettings();
+    void showMessages(const std::vector<std::string>& messages);
+    void showMessage(const QString& text);
+
+    void cellSelected();
+    void applyTabControls();
+    void refillCurrentMonitor();
+    void fillColorSpaceBox();
+    void colorSpaceTextEdited(const QString& text);
+    void colorSpaceEntryChosen(int index);
+    void setColorSpaceError(bool error);
+    void setColorSpaceSelection(int index);
+    void correctionToggled(bool pressed);
+    void cyclicTick();
+    void updateCyclicTimer();
+    void applyPlacement();
+    void capturePlacement();
+    void setAutoloadWarningShown(bool shown);
+    CurveTableText tableText() const;
+    CorrectionWindowClosing::Windows correctionWindows();
+
+    std::unique_ptr<Ui::TRampelloForm1> m_ui;
+    ProgramPaths m_paths;
+    SettingsFolder m_folder;
+    SettingsModel m_settings;
+    SettingsFile m_settingsFile;
+    ErrorLog m_errorLog;
+    MonitorTable m_monitors;
+    TColorSpacesArr m_colorSpaces;
+    LutTableModel m_table;
+    QTimer m_cyclicTimer;
+
+    int m_newTab = 0;            // NewTabGlobal: the tab shown
+    int m_testTabs = 0;          // test tabs after the monitors' tabs
+    int32_t m_lutDepth = 0;      // LUTdepth: the last LUT point, 255 from the first display on
+    std::vector<int32_t> m_line; // Line: the identity curve, 256·i at point i
+    int m_kanal = 0;             // kanal: the channel of a one-channel curve file, 0 none
+    int m_colorSpaceEntry = -1;  // the entry selected in the colour-space box; -1 for free text
+    bool m_colorSpaceError = false;
+    bool m_filling = false;      // the window itself is changing controls: no take-over, no box handling
+    bool m_hints = true;
+    QString m_curveStartFolder;  // where the open dialog starts: the folder of the last file read
+    QString m_curveSaveFolder;   // where the save dialog starts: the folder of the last file saved
+    QString m_dialogFileName;    // the file last read or saved
+    std::vector<std::string> m_creationMessages;
+};
+
+} // namespace rampello

@@ -1,0 +1,9 @@
+// Rampello: the main program of the toolset. Without parameters it opens its main window; with
+// parameters it loads the curve files they name onto the monitors and ends.
+
+#include "StartUp.h"
+
+int main(int argc, char* argv[])
+{
+    return rampello::StartUp::run(argc, argv);
+}
