@@ -3,7 +3,6 @@
 // loader read them with different defaults.
 
 #include <cstdint>
-#include <string>
 
 namespace rampello {
 
@@ -23,14 +22,5 @@ struct LoaderOptions
 constexpr LoaderOptions kDialogLoaderDefaults{false, 60, false, false, false, 1};
 // Defaults of the hidden loader's read.
 constexpr LoaderOptions kLoaderModeDefaults{true, 10, false, false, false, 1};
-
-// One line of the autoload list: a curve file for the monitor of that line, or "-" for none.
-struct AutoloadLine
-{
-    std::string Param = "-";
-    bool ParamCheck = false; // ticked
-
-    bool operator==(const AutoloadLine&) const = default;
-};
 
 } // namespace rampello

@@ -288,8 +288,8 @@ std::vector<AutoloadLine> readAutoloadLines(const IniFile& file)
     std::vector<AutoloadLine> lines;
     for (int k = 0; k < count; ++k) {
         AutoloadLine line;
-        line.Param = file.readString(kLoader, paramKey(k), "-");
-        line.ParamCheck = file.readBool(kLoader, paramCheckKey(k), line.Param != "-");
+        line.text = file.readString(kLoader, paramKey(k), "-");
+        line.ticked = file.readBool(kLoader, paramCheckKey(k), line.text != "-");
         lines.push_back(std::move(line));
     }
     return lines;
@@ -308,8 +308,8 @@ void writeLoaderKeys(IniFile& file, const SettingsModel& model, bool withDiffere
         file.writeBool(kLoader, "Differences", options.Differences);
     file.writeInteger(kLoader, "TimerLoad", options.TimerLoad);
     for (size_t k = 0; k < model.autoloadList.size(); ++k) {
-        file.writeString(kLoader, paramKey(int(k)), model.autoloadList[k].Param);
-        file.writeBool(kLoader, paramCheckKey(int(k)), model.autoloadList[k].ParamCheck);
+        file.writeString(kLoader, paramKey(int(k)), model.autoloadList[k].text);
+        file.writeBool(kLoader, paramCheckKey(int(k)), model.autoloadList[k].ticked);
     }
 }
 

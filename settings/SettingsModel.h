@@ -8,6 +8,7 @@
 // through the same setters, so after it every such option has been put into effect once. The
 // windows subscribe by setting the notifications they need; an empty one is skipped.
 
+#include "AutostartEntry.h"
 #include "LanguageChoice.h"
 #include "LoaderOptions.h"
 #include "SettingsFolder.h"
@@ -89,7 +90,7 @@ public:
     WindowPlacement WinPlace;    // the main window
     bool HelpPanelOpen = false;  // the help window was open at close
     LoaderOptions loader = kDialogLoaderDefaults;
-    std::vector<AutoloadLine> autoloadList; // line k: monitor k + 1
+    std::vector<AutoloadLine> autoloadList; // line k: monitor k + 1; "Param" + k and "ParamCheck" + k
     TTableSize TableSize;
     double GammaScaleFactor = 0.02; // step of the monitor LUT gamma field
     int32_t StepCtrlUpDown = 32;    // step of Shift+Up and Shift+Down on the current point

@@ -1,14 +1,13 @@
 #include "IniFile.h"
 
+#include "FileSizeLimit.h"
 #include "ProgramRun.h"
 #include "RowName.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <iterator>
-#include <sys/resource.h>
 
 namespace rampello {
 namespace {
@@ -200,21 +199,13 @@ TEST(IniFile, AFailedSaveNamesTheFileAndLeavesTheOldOneWhole)
 
     IniFile file(path);
     file.writeString("A", "k", std::string(1 << 16, 'n'));
-    // Writes past 4 KiB fail (even for root), as they would on a full disk.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string message;
     try {
+        const test::FileSizeLimit fullDisk(4096);
         file.save();
     } catch (const IniWriteError& error) {
         message = error.what();
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_EQ(message, "Unable to write to " + path);
     EXPECT_EQ(readFileBytes(path), old);
