@@ -1,0 +1,245 @@
+#include "HiddenLoader.h"
+
+#include "LutFileLoader.h"
+#include "OverseerLink.h"
+#include "RowName.h"
+#include "SimulatedDisplays.h"
+#include "TextFile.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <thread>
+
+namespace rampello {
+namespace {
+
+using test::sampleRamp;
+
+// What a monitor holds after the walk.
+enum class Holds { Before, Identity, First, Second };
+
+struct WalkCase
+{
+    const char* name;
+    std::vector<std::string> parameters; // FIRST, SECOND, MISSING and BROKEN name the test's files
+    Holds one;
+    Holds two;
+    std::vector<std::string> log; // entries without their time stamps; BROKEN names the broken file
+
+    friend std::ostream& operator<<(std::ostream& out, const WalkCase& row) { return out << row.name; }
+};
+
+class HiddenLoading : public testing::TestWithParam<WalkCase>
+{
+protected:
+    test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
+    std::unique_ptr<DisplayGamma> backend = openSimulatedDisplayGamma(displays.folder());
+    MonitorTable monitors{*backend};
+    test::TemporaryFolder folder;
+    ErrorLog log{folder.path() + "/", ":"};
+    std::map<std::string, std::string> files{{"FIRST", folder.file("first.crv3")},
+                                             {"SECOND", folder.file("second.crv3")},
+                                             {"MISSING", folder.file("missing.crv3")},
+                                             {"BROKEN", folder.file("broken.crv3")}};
+
+    void SetUp() override
+    {
+        writeFileAtomically(files["FIRST"], test::crv3Text(sampleRamp(1)));
+        writeFileAtomically(files["SECOND"], test::crv3Text(sampleRamp(2)));
+        writeFileAtomically(files["BROKEN"], "Card\r\nMonitor\r\n\r\n0\t1\t2\t3\r\n1\t256\tabc\t256\r\n");
+        displays.setRamp("one", sampleRamp(7));
+        displays.setRamp("two", sampleRamp(8));
+        monitors.FindMonitors();
+    }
+
+    std::string resolved(const std::string& text)
+    {
+        std::string result = text;
+        for (const auto& [name, path] : files)
+            for (size_t at = result.find(name); at != std::string::npos; at = result.find(name, at + path.size()))
+                result.replace(at, name.size(), path);
+        return result;
+    }
+
+    tramparray expected(Holds holds, int before) const
+    {
+        switch (holds) {
+        case Holds::Identity:
+            return identityRamp();
+        case Holds::First:
+            return sampleRamp(1);
+        case Holds::Second:
+            return sampleRamp(2);
+        default:
+            return sampleRamp(before);
+        }
+    }
+
+    // The log's entries without their time stamps ("yyyy.mm.dd - hh:mm:ss ", 22 characters).
+    std::vector<std::string> logEntries() const
+    {
+        std::vector<std::string> entries;
+        if (fileExists(log.path()))
+            for (const std::string& line : readTextLines(log.path()))
+                entries.push_back(line.size() >= 22 ? line.substr(22) : line);
+        return entries;
+    }
+};
+
+TEST_P(HiddenLoading, LoadsTheNamedFilesAndLogsOnlyWhatWentWrong)
+{
+    std::vector<std::string> parameters;
+    for (const std::string& parameter : GetParam().parameters)
+        parameters.push_back(resolved(parameter));
+    HiddenLoader(monitors, log, folder.path() + "/").loadFiles(parameters);
+
+    EXPECT_EQ(displays.ramp("one"), expected(GetParam().one, 7));
+    EXPECT_EQ(displays.ramp("two"), expected(GetParam().two, 8));
+    const std::vector<std::string> entries = logEntries();
+    ASSERT_EQ(entries.size(), GetParam().log.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_TRUE(entries[i].starts_with(resolved(GetParam().log[i]))) << entries[i];
+}
+
+const std::string kFewerMonitors = "Внимание! Количество мониторов со времени настройки автозагрузки LUT уменьшилось. "
+                                   "Если системная нумерация оставшихся мониторов изменилась, LUT загрузились "
+                                   "неправильно!";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, HiddenLoading,
+    testing::Values(
+        WalkCase{"positional_loads_each_monitor", {"FIRST", "SECOND"}, Holds::First, Holds::Second, {}},
+        WalkCase{"dash_leaves_a_monitor_alone", {"-", " SECOND "}, Holds::Before, Holds::Second, {}},
+        WalkCase{"numbered_pairs_in_any_order", {"-m2", "FIRST", "-m1", "SECOND"}, Holds::Second, Holds::First, {}},
+        WalkCase{"numbered_monitor_not_present_is_passed_over", {"-m3", "FIRST", "-m0", "FIRST"}, Holds::Before,
+                 Holds::Before, {}},
+        WalkCase{"numbered_without_a_file", {"-m1", "-m2", "SECOND"}, Holds::Before, Holds::Second, {}},
+        WalkCase{"missing_file_is_skipped_silently", {"MISSING", "SECOND"}, Holds::Before, Holds::Second, {}},
+        WalkCase{"file_that_fails_to_read_leaves_the_identity",
+                 {"BROKEN", "SECOND"},
+                 Holds::Identity,
+                 Holds::Second,
+                 {"В функции \"OpenThisFile(BROKEN,0)\" произошло исключение: "}},
+        WalkCase{"three_files_for_two_monitors", {"FIRST", "SECOND", "FIRST"}, Holds::First, Holds::Second,
+                 {kFewerMonitors}},
+        WalkCase{"dash_past_the_last_monitor_is_no_file", {"FIRST", "SECOND", "-"}, Holds::First, Holds::Second, {}}),
+    test::RowName());
+
+TEST(LutFileLoader, ADisplayThatRefusesTheLutIsAFailureAndLogged)
+{
+    test::SimulatedDisplays displays("adapter\tA\t1\tCard\nmonitor\tone\t3\tMonitor\twrite\n");
+    displays.setRamp("one", sampleRamp(7));
+    const auto backend = openSimulatedDisplayGamma(displays.folder());
+    MonitorTable monitors(*backend);
+    monitors.FindMonitors();
+    test::TemporaryFolder folder;
+    const ErrorLog log(folder.path() + "/", ":");
+    const std::string curve = folder.file("curve.crv3");
+    writeFileAtomically(curve, test::crv3Text(sampleRamp(1)));
+
+    EXPECT_FALSE(LutFileLoader(monitors, log).SetLutFromFileToMonitor(curve, 1));
+    EXPECT_EQ(displays.ramp("one"), sampleRamp(7));
+    const std::vector<std::string> lines = readTextLines(log.path());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].substr(22).starts_with("В функции \"setdevicegammaramp(MyMonitors[0].dc,MyMonitors[0]."
+                                                "origramparray)\" произошло исключение: видеокарта не приняла LUT"))
+        << lines[0];
+}
+
+TEST(LutFileLoader, ReportsSuccessOnlyWhenTheFileReachedTheDisplay)
+{
+    test::SimulatedDisplays displays(test::SimulatedDisplays::kTwoMonitors);
+    const auto backend = openSimulatedDisplayGamma(displays.folder());
+    MonitorTable monitors(*backend);
+    monitors.FindMonitors();
+    test::TemporaryFolder folder;
+    const ErrorLog log(folder.path() + "/", ":");
+    const std::string curve = folder.file("curve.crv3");
+    writeFileAtomically(curve, test::crv3Text(sampleRamp(3)));
+    LutFileLoader loader(monitors, log);
+
+    EXPECT_TRUE(loader.SetLutFromFileToMonitor(curve, 2));
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(3));
+    EXPECT_FALSE(loader.SetLutFromFileToMonitor(folder.file("none.crv3"), 1));
+    EXPECT_FALSE(fileExists(log.path()));
+}
+
+// Starting the overseer, with no session bus: it reads as not running.
+class OverseerStart : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/rampello-test-bus", 1);
+        static int argc = 1;
+        static char name[] = "app_tests";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
+    }
+
+    test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
+    std::unique_ptr<DisplayGamma> backend = openSimulatedDisplayGamma(displays.folder());
+    MonitorTable monitors{*backend};
+    test::TemporaryFolder settings;
+    test::TemporaryFolder programs;
+    ErrorLog log{settings.path() + "/", ":"};
+
+    LoaderOptions asked(bool forced) const
+    {
+        LoaderOptions options = kLoaderModeDefaults;
+        options.Rampwarden = true;
+        options.TimerLoad = 3;
+        options.RampwardenForceLoad = forced;
+        return options;
+    }
+    std::vector<std::string> logLines() const
+    {
+        return fileExists(log.path()) ? readTextLines(log.path()) : std::vector<std::string>();
+    }
+};
+
+TEST_F(OverseerStart, PassesTheIntervalInMillisecondsAndTheForcedSwitch)
+{
+    const std::string record = programs.file("arguments.txt");
+    writeFileAtomically(programs.file("Rampwarden"),
+                        "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record + ".tmp' && mv '" + record + ".tmp' '" + record + "'\n");
+    ASSERT_EQ(::chmod(programs.file("Rampwarden").c_str(), 0755), 0);
+
+    HiddenLoader(monitors, log, programs.path() + "/").startOverseer(asked(true));
+    for (int i = 0; i < 500 && !fileExists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fileExists(record));
+    EXPECT_EQ(readFileBytes(record), "/t3000\n/f\n");
+    EXPECT_TRUE(logLines().empty());
+    EXPECT_EQ(OverseerLink::parameters(600, false, true), (std::vector<std::string>{"/t600000", "/d"}));
+}
+
+TEST_F(OverseerStart, LogsWhyItCouldNotStart)
+{
+    const std::string folder = programs.path() + "/";
+    HiddenLoader(monitors, log, folder).startOverseer(asked(false));
+    const std::string missingFolder = programs.file("gone") + "/";
+    HiddenLoader(monitors, log, missingFolder).startOverseer(asked(false));
+    writeFileAtomically(programs.file("Rampwarden"), "#!/bin/sh\n");
+    ASSERT_EQ(::chmod(programs.file("Rampwarden").c_str(), 0644), 0);
+    HiddenLoader(monitors, log, folder).startOverseer(asked(false));
+
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(22), "Файл не найден: " + folder + "Rampwarden");
+    EXPECT_EQ(lines[1].substr(22), "Путь не найден: " + missingFolder + "Rampwarden");
+    EXPECT_EQ(lines[2].substr(22), "Доступ к файлу запрещён системой: " + folder + "Rampwarden");
+}
+
+TEST_F(OverseerStart, NothingHappensUnlessAsked)
+{
+    HiddenLoader(monitors, log, programs.path() + "/").startOverseer(kLoaderModeDefaults);
+    EXPECT_TRUE(logLines().empty());
+}
+
+} // namespace
+} // namespace rampello

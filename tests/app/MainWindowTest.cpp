@@ -1,0 +1,490 @@
+// The main window on simulated displays, driven through its buttons, keys and table as a user
+// drives it.
+
+#include "AutostartEntry.h"
+#include "CurveFileDialogs.h"
+#include "LutChart.h"
+#include "SimulatedDisplays.h"
+#include "TRampelloForm1.h"
+#include "TextFile.h"
+#include "WidgetTestApplication.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace rampello {
+namespace {
+
+using test::sampleRamp;
+
+class MainWindow : public testing::Test
+{
+protected:
+    test::TemporaryFolder home;    // the user's data and configuration folders
+    test::TemporaryFolder program; // the program folder
+    test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
+    std::unique_ptr<DisplayGamma> backend;
+    std::unique_ptr<TRampelloForm1> form;
+
+    void SetUp() override
+    {
+        test::widgetApplication();
+        ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        displays.setRamp("one", sampleRamp(1));
+        displays.setRamp("two", sampleRamp(2));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Creates the window on the displays and runs its first display.
+    void open(const std::string& layout = {})
+    {
+        if (!layout.empty())
+            displays.setLayout(layout);
+        backend = openSimulatedDisplayGamma(displays.folder());
+        form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
+        form->FirstDisplay();
+    }
+    // Shows the window and makes it the active one, so that its keys work.
+    void showActive()
+    {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <typename Widget> Widget* child(const char* name) const
+    {
+        auto* widget = form->findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    QTableView* table() const { return child<QTableView>("LutTable"); }
+    QComboBox* colorSpaceBox() const { return child<QComboBox>("ComboColorSpace"); }
+
+    QString cell(int point, Channel channel) const
+    {
+        return table()->model()->index(point, int(channel)).data().toString();
+    }
+    void type(int point, Channel channel, const QString& text) const
+    {
+        table()->model()->setData(table()->model()->index(point, int(channel)), text);
+    }
+    // The table's values as a LUT; nothing where a cell is not a number.
+    tramparray tableRamp() const
+    {
+        tramparray ramp{};
+        for (int i = 0; i < kRampPoints; ++i)
+            for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+                rampValue(ramp, channel, i) = uint16_t(cell(i, channel).toInt());
+        return ramp;
+    }
+    bool tableEmpty() const
+    {
+        for (int i = 0; i < kRampPoints; ++i)
+            for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+                if (!cell(i, channel).isEmpty())
+                    return false;
+        return true;
+    }
+    QLineSeries* series(int index) const { return child<LutChart>("Chart")->series(index); }
+    void selectTab(int tab) const { child<QTabBar>("MonitorTabs")->setCurrentIndex(tab); }
+};
+
+TEST_F(MainWindow, FirstDisplayShowsMonitorZeroWithItsColourSpaceAndTheCursorOnTheFirstCell)
+{
+    open();
+    showActive();
+    EXPECT_EQ(form->windowTitle().toStdString(), "Rampello v.4.2 (сборка " + std::to_string(RAMPELLO_TEST_BUILD) + ")");
+    EXPECT_EQ(child<QTabBar>("MonitorTabs")->count(), 2);
+    EXPECT_EQ(child<QTabBar>("MonitorTabs")->tabText(1).toStdString(), "Монитор 2");
+    EXPECT_EQ(child<QLineEdit>("NameVideocard")->text().toStdString(), "Card One");
+    EXPECT_EQ(child<QLineEdit>("NameMonitor")->text().toStdString(), "Monitor One");
+    EXPECT_EQ(child<QLineEdit>("NameMonitor")->toolTip().toStdString(), "Монитор 1: <br><b>Monitor One</b>");
+    EXPECT_EQ(tableRamp(), sampleRamp(1));
+    EXPECT_EQ(table()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Кр.");
+    EXPECT_EQ(table()->model()->headerData(255, Qt::Vertical).toInt(), 255);
+
+    ASSERT_EQ(series(LutChart::Red)->count(), 256);
+    EXPECT_EQ(series(LutChart::Green)->at(10).y(), rampValue(sampleRamp(1), Channel::Green, 10));
+    // The default colour space was written to the program folder and is the monitor's.
+    EXPECT_TRUE(fileExists(program.file("ColorSpaces/Adobe_RGB.csp")));
+    EXPECT_EQ(colorSpaceBox()->currentText().toStdString(), "Adobe RGB");
+    EXPECT_TRUE(colorSpaceBox()->toolTip().contains("γ = 2,1992"));
+    // Brightness with the colour space's primaries: the Y values of Adobe RGB.
+    EXPECT_EQ(form->MyMonitors()[0].origramparrayX,
+              brightnessCurve(sampleRamp(1), BrightnessWeights{0.31111, 0.62567, 0.06322}));
+
+    EXPECT_EQ(table()->currentIndex(), table()->model()->index(0, 0));
+    EXPECT_TRUE(table()->hasFocus() || table()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_FALSE(child<QWidget>("AutoloadWarning")->isVisible());
+}
+
+TEST_F(MainWindow, SwitchesMonitorsAndTheTestTabsOfferNoVideoCard)
+{
+    open();
+    showActive();
+    selectTab(1);
+    EXPECT_EQ(form->NewTabGlobal(), 1);
+    EXPECT_EQ(tableRamp(), sampleRamp(2));
+    EXPECT_EQ(child<QLineEdit>("NameVideocard")->text().toStdString(), "Card Two");
+
+    QTest::keySequence(form.get(), QKeySequence("Shift+Ctrl+Alt+I"));
+    auto* tabs = child<QTabBar>("MonitorTabs");
+    ASSERT_EQ(tabs->count(), 5);
+    EXPECT_EQ(tabs->tabText(4).toStdString(), "Монитор 5");
+    EXPECT_EQ(form->NewTabGlobal(), 0) << "the refresh shows tab 0";
+
+    selectTab(3);
+    EXPECT_TRUE(tableEmpty());
+    EXPECT_TRUE(child<QLineEdit>("NameVideocard")->text().isEmpty());
+    EXPECT_EQ(series(LutChart::Red)->count(), 0);
+    EXPECT_EQ(series(LutChart::Brightness)->count(), 0);
+    for (const char* name : {"ButtonFromLUT", "ButtonToLUT", "ButtonReset"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    EXPECT_FALSE(child<QWidget>("CorrectionPanel")->isVisible());
+    EXPECT_FALSE(button("ButtonCorrection")->isChecked());
+    EXPECT_FALSE(colorSpaceBox()->isEnabled());
+    EXPECT_TRUE(colorSpaceBox()->currentText().isEmpty());
+    // Their keys do nothing either.
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+Alt+R"));
+    EXPECT_TRUE(tableEmpty());
+
+    selectTab(0);
+    for (const char* name : {"ButtonFromLUT", "ButtonToLUT", "ButtonReset", "ButtonCorrection"})
+        EXPECT_TRUE(button(name)->isEnabled()) << name;
+    EXPECT_TRUE(child<QWidget>("CorrectionPanel")->isVisible());
+    EXPECT_EQ(tableRamp(), sampleRamp(1));
+}
+
+TEST_F(MainWindow, ReadsWritesAndResetsTheVideoCard)
+{
+    open();
+    showActive();
+    displays.setRamp("one", sampleRamp(5)); // another program changed it
+    QTest::mouseClick(button("ButtonFromLUT"), Qt::LeftButton);
+    EXPECT_EQ(tableRamp(), sampleRamp(5));
+    EXPECT_FALSE(button("ButtonFromLUT")->isChecked());
+
+    type(10, Channel::Green, "12345");
+    QTest::mouseClick(button("ButtonToLUT"), Qt::LeftButton);
+    tramparray written = sampleRamp(5);
+    rampValue(written, Channel::Green, 10) = 12345;
+    EXPECT_EQ(displays.ramp("one"), written);
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
+
+    // The reset changes the table and graphs, not the video card.
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+Alt+R"));
+    EXPECT_EQ(tableRamp(), identityRamp());
+    EXPECT_EQ(series(LutChart::Blue)->at(255).y(), 255 * 256);
+    EXPECT_EQ(displays.ramp("one"), written);
+
+    // The keys of the commands: Shift+Ctrl+S writes the identity, Shift+Ctrl+O reads it back.
+    QTest::keySequence(form.get(), QKeySequence("Shift+Ctrl+S"));
+    EXPECT_EQ(displays.ramp("one"), identityRamp());
+    displays.setRamp("one", sampleRamp(6));
+    QTest::keySequence(form.get(), QKeySequence("Shift+Ctrl+O"));
+    EXPECT_EQ(tableRamp(), sampleRamp(6));
+}
+
+TEST_F(MainWindow, ANonIntegerCellStopsTheWriteAndLeavesTheCardAlone)
+{
+    open();
+    showActive();
+    type(3, Channel::Blue, "12a");
+    std::vector<std::string> messages = test::answeringMessageBoxes(
+        [&] { QTest::mouseClick(button("ButtonToLUT"), Qt::LeftButton); });
+    EXPECT_EQ(messages, std::vector<std::string>{"Некорректное значение в таблице!"});
+    EXPECT_EQ(displays.ramp("one"), sampleRamp(1));
+
+    // Selecting a cell takes the table over too, and says the same.
+    messages = test::answeringMessageBoxes([&] { table()->setCurrentIndex(table()->model()->index(7, 1)); });
+    EXPECT_EQ(messages, std::vector<std::string>{"Некорректное значение в таблице!"});
+}
+
+TEST_F(MainWindow, SelectingACellTakesTheTableOverAndRedrawsTheGraphs)
+{
+    open();
+    type(20, Channel::Red, "60000");
+    table()->setCurrentIndex(table()->model()->index(40, 2));
+    EXPECT_EQ(rampValue(form->MyMonitors()[0].origramparray, Channel::Red, 20), 60000);
+    EXPECT_EQ(series(LutChart::Red)->at(20).y(), 60000);
+    EXPECT_EQ(displays.ramp("one"), sampleRamp(1)) << "only the table and graphs change";
+}
+
+TEST_F(MainWindow, AWriteTheDisplayRefusesShowsTheErrorCode)
+{
+    open("adapter\tA\t1\tCard\nmonitor\tone\t3\tMonitor\twrite\n");
+    const std::vector<std::string> messages =
+        test::answeringMessageBoxes([&] { QTest::mouseClick(button("ButtonToLUT"), Qt::LeftButton); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("ERROR ")) << messages[0];
+    EXPECT_GT(std::stoi(messages[0].substr(6)), 0);
+}
+
+TEST_F(MainWindow, CyclicReadingOnTwoMonitorsAndReleasingOne)
+{
+    open();
+    showActive();
+    QTest::mouseClick(button("ButtonFromLUT"), Qt::LeftButton, Qt::AltModifier);
+    EXPECT_TRUE(button("ButtonFromLUT")->isChecked());
+    selectTab(1);
+    EXPECT_FALSE(button("ButtonFromLUT")->isChecked()) << "the button follows the monitor";
+    QTest::keySequence(form.get(), QKeySequence("Shift+Ctrl+Alt+O"));
+    EXPECT_TRUE(button("ButtonFromLUT")->isChecked());
+
+    displays.setRamp("one", sampleRamp(11));
+    displays.setRamp("two", sampleRamp(12));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tableRamp() == sampleRamp(12); }, 3000));
+    EXPECT_EQ(form->MyMonitors()[0].origramparray, sampleRamp(11)) << "the other monitor reads as well";
+
+    // Released on monitor 2, monitor 1 keeps reading.
+    QTest::mouseClick(button("ButtonFromLUT"), Qt::LeftButton);
+    EXPECT_FALSE(button("ButtonFromLUT")->isChecked());
+    displays.setRamp("one", sampleRamp(13));
+    displays.setRamp("two", sampleRamp(14));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->MyMonitors()[0].origramparray == sampleRamp(13); }, 3000));
+    EXPECT_EQ(tableRamp(), sampleRamp(12));
+
+    selectTab(0);
+    EXPECT_TRUE(button("ButtonFromLUT")->isChecked());
+    QTest::mouseClick(button("ButtonFromLUT"), Qt::LeftButton);
+    displays.setRamp("one", sampleRamp(15));
+    QTest::qWait(1300);
+    EXPECT_EQ(form->MyMonitors()[0].origramparray, sampleRamp(13)) << "no monitor reads any more";
+}
+
+TEST_F(MainWindow, ColourSpaceBoxTakesAGammaInTheUsersFormatAndRefusesLetters)
+{
+    open();
+    showActive();
+    QLineEdit* edit = colorSpaceBox()->lineEdit();
+    const auto paste = [&](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keySequence(edit, QKeySequence::Paste);
+    };
+
+    paste("0,5");
+    EXPECT_EQ(edit->text().toStdString(), "1");
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    EXPECT_FALSE(form->colorSpaceBoxInError());
+    const TVisCalVal& settings = form->MyMonitors()[0].VisCalVal;
+    EXPECT_EQ(settings.ColorSpaceName, "Пользовательское");
+    EXPECT_DOUBLE_EQ(settings.CustomGamma, 1.0);
+
+    paste("2,4");
+    EXPECT_DOUBLE_EQ(settings.CustomGamma, 2.4);
+    // The user entry's weights are the monitor's own.
+    EXPECT_EQ(form->MyMonitors()[0].origramparrayX,
+              brightnessCurve(sampleRamp(1), BrightnessWeights{settings.k_Red, settings.k_Green, settings.k_Blue}));
+
+    paste("гамма");
+    EXPECT_TRUE(form->colorSpaceBoxInError());
+    EXPECT_DOUBLE_EQ(settings.CustomGamma, 2.4);
+    QTest::mouseClick(button("ButtonCorrection"), Qt::LeftButton);
+    EXPECT_FALSE(button("ButtonCorrection")->isChecked()) << "the correction tool refuses to open";
+    EXPECT_FALSE(form->MyMonitors()[0].ButtonDown);
+
+    // Choosing an entry of the list clears the error; the tool then opens, and the box is locked.
+    colorSpaceBox()->setCurrentIndex(1);
+    emit colorSpaceBox()->activated(1);
+    EXPECT_FALSE(form->colorSpaceBoxInError());
+    EXPECT_EQ(settings.ColorSpaceName, "Adobe RGB");
+    QTest::mouseClick(button("ButtonCorrection"), Qt::LeftButton);
+    EXPECT_TRUE(button("ButtonCorrection")->isChecked());
+    EXPECT_TRUE(form->MyMonitors()[0].ButtonDown);
+    EXPECT_FALSE(colorSpaceBox()->isEnabled());
+    selectTab(1);
+    EXPECT_FALSE(button("ButtonCorrection")->isChecked());
+    EXPECT_TRUE(colorSpaceBox()->isEnabled());
+    selectTab(0);
+    EXPECT_TRUE(button("ButtonCorrection")->isChecked());
+    QTest::mouseClick(button("ButtonCorrection"), Qt::LeftButton);
+    EXPECT_FALSE(form->MyMonitors()[0].ButtonDown);
+    EXPECT_TRUE(colorSpaceBox()->isEnabled());
+}
+
+TEST_F(MainWindow, ReadingACurveFileOnATestTabCreatesAnEntryWithoutADevice)
+{
+    open();
+    form->refreshMonitorList(true);
+    selectTab(3);
+    const std::string curve = home.file("curve.crv3");
+    writeFileAtomically(curve, test::crv3Text(sampleRamp(4)));
+
+    ASSERT_TRUE(form->readCurveFileIntoTable(QString::fromStdString(curve)));
+    ASSERT_EQ(form->MyMonitors().count(), 4);
+    EXPECT_EQ(form->MyMonitors()[3].dc, nullptr);
+    EXPECT_EQ(form->MyMonitors()[2].dc, nullptr);
+    EXPECT_EQ(tableRamp(), sampleRamp(4));
+    EXPECT_EQ(series(LutChart::Red)->count(), 256);
+    EXPECT_TRUE(button("ButtonReset")->isEnabled());
+    EXPECT_FALSE(button("ButtonFromLUT")->isEnabled());
+    EXPECT_FALSE(button("ButtonToLUT")->isEnabled());
+    EXPECT_EQ(form->curveStartFolder().toStdString(), home.path() + "/");
+    EXPECT_EQ(displays.ramp("one"), sampleRamp(1));
+}
+
+TEST_F(MainWindow, AOneChannelFileAsksForItsChannel)
+{
+    open();
+    const std::string curve = home.file("curve__g_.crv1");
+    std::string text = "Data_Type: curv\r\nCount: 256\r\n";
+    for (int i = 0; i < kRampPoints; ++i)
+        text += std::to_string(i) + "\t" + std::to_string(i * 100) + "\r\n";
+    writeFileAtomically(curve, text);
+
+    bool read = false;
+    const std::vector<std::string> titles =
+        test::answeringModalDialogs([&] { read = form->readCurveFileIntoTable(QString::fromStdString(curve)); },
+                                    [](QWidget* dialog) {
+                                        QTest::mouseClick(dialog->findChild<QPushButton*>("buttonGreen"), Qt::LeftButton);
+                                    });
+    EXPECT_EQ(titles, std::vector<std::string>{"Выберите канал"});
+    ASSERT_TRUE(read);
+    for (const int i : {0, 100, 255}) {
+        EXPECT_EQ(cell(i, Channel::Green).toInt(), i * 100);
+        EXPECT_EQ(cell(i, Channel::Red).toInt(), rampValue(sampleRamp(1), Channel::Red, i));
+    }
+
+    // Closing the dialog without a choice fails the read with the program's words.
+    std::vector<std::string> messages;
+    test::answeringModalDialogs([&] { read = form->readCurveFileIntoTable(QString::fromStdString(curve)); },
+                                [&](QWidget* dialog) {
+                                    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                                        messages.push_back(box->text().toStdString());
+                                    dialog->close();
+                                });
+    EXPECT_FALSE(read);
+    EXPECT_EQ(messages, std::vector<std::string>{"Не удалось корректно прочитать файл \"" + curve +
+                                                 "\": Не был указан цветовой канал"});
+}
+
+TEST_F(MainWindow, SavesTheTableAsItStandsAndReadsItBack)
+{
+    open();
+    type(0, Channel::Red, "77");
+    ASSERT_TRUE(form->saveTableToCurveFile({CurveFileKind::Crv1, home.file("mine.crv1")}));
+    EXPECT_EQ(form->dialogFileName().toStdString(), home.file("mine_b_.crv1"));
+    EXPECT_TRUE(readFileBytes(home.file("mine_r_.crv1")).starts_with("Data_Type: curv\r\nCount: 256\r\n0\t77\r\n"));
+
+    ASSERT_TRUE(form->saveTableToCurveFile({CurveFileKind::Crv3, home.file("mine.crv3")}));
+    EXPECT_TRUE(readFileBytes(home.file("mine.crv3")).starts_with("Card One\r\nMonitor One\r\n\r\n\tКр.\tЗел.\tСин.\r\n0\t77\t"));
+    selectTab(1);
+    ASSERT_TRUE(form->readCurveFileIntoTable(QString::fromStdString(home.file("mine.crv3"))));
+    tramparray expected = sampleRamp(1);
+    rampValue(expected, Channel::Red, 0) = 77;
+    EXPECT_EQ(tableRamp(), expected);
+
+    // A save that cannot be written says so and keeps the file that was there.
+    const std::vector<std::string> messages = test::answeringMessageBoxes(
+        [&] { EXPECT_FALSE(form->saveTableToCurveFile({CurveFileKind::Crv3, home.file("no folder/x.crv3")})); });
+    EXPECT_EQ(messages, std::vector<std::string>{"Не удалось корректно записать файл \"" +
+                                                 home.file("no folder/x.crv3") + "\""});
+}
+
+TEST_F(MainWindow, TheSaveDialogGivesTheTypedNameTheExtensionOfTheChosenFilter)
+{
+    open();
+    const auto dialog = CurveFileDialogs::saveDialog(form.get(), QString::fromStdString(home.path()));
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Сохранение значений LUT");
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().toStdString(), "curve_");
+
+    dialog->selectNameFilter(CurveFileDialogs::saveFilters()[1]);
+    emit dialog->filterSelected(CurveFileDialogs::saveFilters()[1]);
+    EXPECT_EQ(name->text().toStdString(), "curve_.crv1");
+    dialog->selectNameFilter(CurveFileDialogs::saveFilters()[2]);
+    emit dialog->filterSelected(CurveFileDialogs::saveFilters()[2]);
+    EXPECT_EQ(name->text().toStdString(), "curve_.txt");
+
+    dialog->selectFile(QString::fromStdString(home.file("table.CRV3")));
+    const CurveSaveTarget target = CurveFileDialogs::saveTarget(*dialog);
+    EXPECT_EQ(target.kind, CurveFileKind::Txt) << "an extension in capitals leaves the filter to decide";
+    EXPECT_EQ(target.path, home.file("table.CRV3"));
+}
+
+TEST_F(MainWindow, TheAutoloadWarningShowsWhenTheStartUpEntryNamesAnotherProgram)
+{
+    AutostartEntry entry;
+    ASSERT_TRUE(entry.write(autoloadValue("/old/place/Rampello", {{"/c/a.crv3", true}})));
+    open();
+    showActive();
+    auto* warning = child<QWidget>("AutoloadWarning");
+    auto* smallSign = child<QToolButton>("ButtonShowWarning");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_FALSE(smallSign->isVisible());
+
+    QTest::mouseClick(child<QToolButton>("ButtonHideWarning"), Qt::LeftButton);
+    EXPECT_FALSE(warning->isVisible());
+    EXPECT_TRUE(smallSign->isVisible());
+    QTest::mouseClick(smallSign, Qt::LeftButton);
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_FALSE(smallSign->isVisible());
+
+    ASSERT_TRUE(entry.write(autoloadValue(program.path() + "/Rampello", {{"/c/a.crv3", true}})));
+    form->TestWarningRegPath();
+    EXPECT_FALSE(warning->isVisible());
+    EXPECT_FALSE(smallSign->isVisible());
+}
+
+TEST_F(MainWindow, ClosingWritesTheSettingsThatTheNextStartReads)
+{
+    open();
+    showActive();
+    child<QCheckBox>("CheckBrightness")->click();
+    EXPECT_TRUE(child<LutChart>("Chart")->series(LutChart::Brightness)->isVisible());
+    child<QCheckBox>("CheckRed")->click();
+    EXPECT_FALSE(child<LutChart>("Chart")->series(LutChart::Red)->isVisible());
+    ASSERT_TRUE(form->close());
+
+    const std::string settings = home.file("data/Vortanov/Rampello/Rampello.ini");
+    ASSERT_TRUE(fileExists(settings));
+    const std::string text = readFileBytes(settings);
+    EXPECT_NE(text.find("Brightness=1"), std::string::npos);
+    EXPECT_NE(text.find("Red=0"), std::string::npos);
+
+    open();
+    EXPECT_TRUE(child<QCheckBox>("CheckBrightness")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("CheckRed")->isChecked());
+    EXPECT_FALSE(child<LutChart>("Chart")->series(LutChart::Red)->isVisible());
+}
+
+TEST_F(MainWindow, TheOverseersNoticeReachesTheSettingsButtonAndTheCorrectionWindows)
+{
+    open();
+    std::vector<bool> button;
+    std::vector<bool> watching;
+    QObject::connect(form.get(), &TRampelloForm1::overseerButtonChanged, [&](bool pressed) { button.push_back(pressed); });
+    QObject::connect(form.get(), &TRampelloForm1::overseerWatchingChanged, [&](bool on) { watching.push_back(on); });
+    form->OverseerState(1, 0);
+    form->OverseerState(0, 1);
+    form->OverseerState(2, 1);
+    EXPECT_EQ(button, (std::vector<bool>{true, false}));
+    EXPECT_EQ(watching, (std::vector<bool>{true, false, false}));
+}
+
+} // namespace
+} // namespace rampello
