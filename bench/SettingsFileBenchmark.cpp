@@ -18,8 +18,8 @@ class SettingsOfFourMonitors
 {
 public:
     SettingsOfFourMonitors()
-        : m_root("/tmp/rampello-bench-settings-" + std::to_string(::getpid())), m_folder(m_root + "/program", m_root + "/user"),
-          m_model(m_folder), m_file(m_model, ",")
+        : m_root("/tmp/rampello-bench-settings-" + std::to_string(::getpid())),
+          m_folder(m_root + "/program", m_root + "/user"), m_model(m_folder), m_file(m_model, ",")
     {
         createFolders(m_root + "/program");
         read();
@@ -27,7 +27,8 @@ public:
             monitors[n].VisCalVal.ColorSpaceName = "Монитор " + std::to_string(n);
             monitors[n].CMM.inProfileFilename1 = "/usr/share/color/icc/colord/sRGB.icc";
         }
-        m_model.autoloadList = {{"/home/user/curves/left.crv3", true}, {"-", false}, {"/c.crv3", true}, {"-", false}};
+        m_model.autoloadList = {
+            {"/home/user/curves/left.crv3", true}, {"-", false}, {"/c.crv3", true}, {"-", false}};
         save();
     }
     ~SettingsOfFourMonitors() { std::filesystem::remove_all(m_root); }

@@ -17,7 +17,7 @@ struct TCMM
     bool UseTransform1 = true;
     bool UseTransform2 = false;
     WindowHandle FormCMM = nullptr; // the open module window, or none; not stored
-    std::string inProfileFilename1;  // input (or device-link) profile of transform 1
+    std::string inProfileFilename1; // input (or device-link) profile of transform 1
     std::string outProfileFilename1;
     bool inProfileFilename2FromOut = false; // transform 2 takes transform 1's output profile as input
     std::string inProfileFilename2;

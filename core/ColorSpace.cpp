@@ -175,9 +175,10 @@ bool ExtractToFile(std::string_view Resource, const std::string& Path, const std
 
 double GetkRGB(char C, const TVisCalVal& VisCalVal, const TColorSpacesArr& ColorSpacesArr)
 {
-    const auto found = std::find_if(ColorSpacesArr.begin() + std::min<std::ptrdiff_t>(1, std::ssize(ColorSpacesArr)),
-                                    ColorSpacesArr.end(),
-                                    [&](const TColorSpace& space) { return space.Caption == VisCalVal.ColorSpaceName; });
+    const auto found =
+        std::find_if(ColorSpacesArr.begin() + std::min<std::ptrdiff_t>(1, std::ssize(ColorSpacesArr)),
+                     ColorSpacesArr.end(),
+                     [&](const TColorSpace& space) { return space.Caption == VisCalVal.ColorSpaceName; });
     const bool fromColorSpace = found != ColorSpacesArr.end();
     switch (C) {
     case 'R':

@@ -36,11 +36,11 @@ struct TColorSpace
     double rXYZ_X = 0, rXYZ_Y = 0, rXYZ_Z = 0; // primaries
     double gXYZ_X = 0, gXYZ_Y = 0, gXYZ_Z = 0;
     double bXYZ_X = 0, bXYZ_Y = 0, bXYZ_Z = 0;
-    double rTRC = 0, gTRC = 0, bTRC = 0; // channel gammas
-    std::array<int32_t, 256> GraphIn{};  // reference "In" curve, 16-bit LUT units
-    std::array<int32_t, 256> GraphOut{}; // reference "Out" curve
+    double rTRC = 0, gTRC = 0, bTRC = 0;  // channel gammas
+    std::array<int32_t, 256> GraphIn{};   // reference "In" curve, 16-bit LUT units
+    std::array<int32_t, 256> GraphOut{};  // reference "Out" curve
     std::array<double, 256> GraphGamma{}; // gamma per point
-    int32_t MaxDin = 0;  // largest excess of GraphIn over the identity curve, at least 0
+    int32_t MaxDin = 0;                   // largest excess of GraphIn over the identity curve, at least 0
     int32_t MaxDout = 0; // largest shortfall of GraphOut below the identity curve, at least 0
 };
 

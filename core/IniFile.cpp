@@ -55,7 +55,8 @@ void IniFile::parse(std::string_view text)
     for (std::string& lineText : splitLines(text)) {
         const std::string_view line = trim(lineText);
         if (line.starts_with('[')) {
-            m_sectionIndex.try_emplace(lowerCase(trim(line.substr(1, line.find(']') - 1))), m_sections.size());
+            m_sectionIndex.try_emplace(lowerCase(trim(line.substr(1, line.find(']') - 1))),
+                                       m_sections.size());
             m_sections.push_back(Section{std::move(lineText), {}, {}, 0});
             continue;
         }
@@ -95,7 +96,8 @@ bool IniFile::valueExists(std::string_view section, std::string_view key) const
     return find(section, key) != nullptr;
 }
 
-std::string IniFile::readString(std::string_view section, std::string_view key, const std::string& defaultValue) const
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                const std::string& defaultValue) const
 {
     const auto value = rawValue(section, key);
     return value ? std::string(firstCharacters(*value, kMaxIniValueLength)) : defaultValue;
@@ -138,7 +140,8 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     const auto [at, added] = target.keys.try_emplace(lowerCase(key), target.keyLinesEnd);
     if (added) {
         // After the section's last key, before any blank or comment lines that close it.
-        target.lines.insert(target.lines.begin() + std::ptrdiff_t(target.keyLinesEnd), Line{{}, std::string(key), {}});
+        target.lines.insert(target.lines.begin() + std::ptrdiff_t(target.keyLinesEnd),
+                            Line{{}, std::string(key), {}});
         ++target.keyLinesEnd;
     }
     Line& line = target.lines[at->second];

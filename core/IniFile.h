@@ -41,7 +41,8 @@ public:
 
     bool valueExists(std::string_view section, std::string_view key) const;
     // Up to kMaxIniValueLength characters of the value; the default when the key is missing.
-    std::string readString(std::string_view section, std::string_view key, const std::string& defaultValue) const;
+    std::string readString(std::string_view section, std::string_view key,
+                           const std::string& defaultValue) const;
     // Decimal, or hexadecimal after "0x" (any case); the default when missing or unparsable.
     int32_t readInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
     // An integer; non-zero is true.
@@ -71,7 +72,7 @@ private:
         std::string header; // the "[name]" line; empty for the lines before the first section
         std::vector<Line> lines;
         std::unordered_map<std::string, size_t> keys; // lower-case key -> first line holding it
-        size_t keyLinesEnd = 0; // one past the last line holding a key
+        size_t keyLinesEnd = 0;                       // one past the last line holding a key
     };
 
     void parse(std::string_view text);

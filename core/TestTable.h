@@ -18,9 +18,9 @@ constexpr int32_t kNoStoredPosition = std::numeric_limits<int32_t>::min();
 // One window slot.
 struct TTestTable
 {
-    WindowHandle Form = nullptr; // the open window, or none
-    bool ButtonDown = false;     // the tool's button that opened the window is down
-    int32_t Top = kNoStoredPosition;  // last screen position of the window
+    WindowHandle Form = nullptr;     // the open window, or none
+    bool ButtonDown = false;         // the tool's button that opened the window is down
+    int32_t Top = kNoStoredPosition; // last screen position of the window
     int32_t Left = kNoStoredPosition;
 
     bool operator==(const TTestTable&) const = default;

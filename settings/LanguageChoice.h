@@ -6,7 +6,12 @@
 
 namespace rampello {
 
-enum class LanguageChoice { Automatic, Russian, English };
+enum class LanguageChoice
+{
+    Automatic,
+    Russian,
+    English
+};
 
 // 0: automatic; a member of the Russian group (1049, 1058, ...): Russian; any other value: English.
 LanguageChoice languageChoiceOf(int32_t Locale);

@@ -178,15 +178,18 @@ template <typename Visit> void visitCmmKeys(Visit&& visit)
 template <typename Record> class RecordReader
 {
 public:
-    RecordReader(const IniFile& file, std::string_view section, int monitor, Record& record, const Record& defaults)
-        : m_file(file), m_section(section), m_suffix(std::to_string(monitor)), m_record(record), m_defaults(defaults)
+    RecordReader(const IniFile& file, std::string_view section, int monitor, Record& record,
+                 const Record& defaults)
+        : m_file(file), m_section(section), m_suffix(std::to_string(monitor)), m_record(record),
+          m_defaults(defaults)
     {
     }
     template <typename Field> void operator()(const char* key, Field Record::*field)
     {
         m_record.*field = readValue(m_file, m_section, key + m_suffix, m_defaults.*field);
     }
-    template <typename Part, typename Field> void operator()(const char* key, Part Record::*part, Field Part::*field)
+    template <typename Part, typename Field>
+    void operator()(const char* key, Part Record::*part, Field Part::*field)
     {
         (m_record.*part).*field = readValue(m_file, m_section, key + m_suffix, (m_defaults.*part).*field);
     }
@@ -210,7 +213,8 @@ public:
     {
         writeValue(m_file, m_section, key + m_suffix, m_record.*field);
     }
-    template <typename Part, typename Field> void operator()(const char* key, Part Record::*part, Field Part::*field)
+    template <typename Part, typename Field>
+    void operator()(const char* key, Part Record::*part, Field Part::*field)
     {
         writeValue(m_file, m_section, key + m_suffix, (m_record.*part).*field);
     }
@@ -240,7 +244,8 @@ void readMonitor(const IniFile& file, int n, TMyMonitor& monitor, const ScreenRe
 {
     TVisCalVal visCalDefaults;
     visCalDefaults.WinPlace = defaultCorrectionWindowPlacement(screen);
-    visitVisCalValKeys(RecordReader<TVisCalVal>(file, kVisCalValSection, n, monitor.VisCalVal, visCalDefaults));
+    visitVisCalValKeys(
+        RecordReader<TVisCalVal>(file, kVisCalValSection, n, monitor.VisCalVal, visCalDefaults));
 
     TCMM cmmDefaults;
     cmmDefaults.WinPlace = defaultCmmWindowPlacement(screen);
@@ -279,8 +284,14 @@ LoaderOptions readLoaderKeys(const IniFile& file, const LoaderOptions& defaults)
             file.readInteger(kLoader, "TimerLoad", defaults.TimerLoad)};
 }
 
-std::string paramKey(int line) { return "Param" + std::to_string(line); }
-std::string paramCheckKey(int line) { return "ParamCheck" + std::to_string(line); }
+std::string paramKey(int line)
+{
+    return "Param" + std::to_string(line);
+}
+std::string paramCheckKey(int line)
+{
+    return "ParamCheck" + std::to_string(line);
+}
 
 std::vector<AutoloadLine> readAutoloadLines(const IniFile& file)
 {
@@ -370,9 +381,12 @@ std::vector<std::string> SettingsFile::ReadIniFile(const std::string& FileName, 
                        file.readInteger(kTabels, "HeightTestSquare", defaults.TableSize.HeightTestSquare)};
     model.setLanguage(languageChoiceOf(file.readInteger(kApp, "Locale", 0)));
 
-    model.setCurveShown(MainCurve::Red, file.readBool(kAppWindow, "Red", defaults.curveShown(MainCurve::Red)));
-    model.setCurveShown(MainCurve::Green, file.readBool(kAppWindow, "Green", defaults.curveShown(MainCurve::Green)));
-    model.setCurveShown(MainCurve::Blue, file.readBool(kAppWindow, "Blue", defaults.curveShown(MainCurve::Blue)));
+    model.setCurveShown(MainCurve::Red,
+                        file.readBool(kAppWindow, "Red", defaults.curveShown(MainCurve::Red)));
+    model.setCurveShown(MainCurve::Green,
+                        file.readBool(kAppWindow, "Green", defaults.curveShown(MainCurve::Green)));
+    model.setCurveShown(MainCurve::Blue,
+                        file.readBool(kAppWindow, "Blue", defaults.curveShown(MainCurve::Blue)));
     model.setCurveShown(MainCurve::Brightness,
                         file.readBool(kAppWindow, "Brightness", defaults.curveShown(MainCurve::Brightness)));
     model.MemPos = file.readBool(kAppWindow, "MemPos", defaults.MemPos);
@@ -403,7 +417,8 @@ std::vector<std::string> SettingsFile::ReadIniFile(const std::string& FileName, 
     model.StepCtrlUpDown = file.readInteger(kShared, "StepCtrlUpDown", defaults.StepCtrlUpDown);
     model.BLScaleFactor = file.readInteger(kShared, "BLScaleFactor", defaults.BLScaleFactor);
     model.BrightScaleFactor = file.readInteger(kShared, "BrightScaleFactor", defaults.BrightScaleFactor);
-    model.ContrastScaleFactor = file.readInteger(kShared, "ContrastScaleFactor", defaults.ContrastScaleFactor);
+    model.ContrastScaleFactor =
+        file.readInteger(kShared, "ContrastScaleFactor", defaults.ContrastScaleFactor);
 
     const ToolWindowOptions& tools = defaults.toolWindows;
     model.toolWindows = {file.readBool(kToolWindows, "StayOnTop", tools.StayOnTop),
@@ -472,7 +487,8 @@ std::vector<std::string> SettingsFile::ResetToDefaults(TMyMonitors& monitors, co
 
 LoaderOptions SettingsFile::readLoaderOptions() const
 {
-    return readLoaderKeys(openForReading(m_model.folder().file(), m_decimalSeparator, nullptr), kLoaderModeDefaults);
+    return readLoaderKeys(openForReading(m_model.folder().file(), m_decimalSeparator, nullptr),
+                          kLoaderModeDefaults);
 }
 
 std::vector<AutoloadLine> SettingsFile::readAutoloadList() const
@@ -482,7 +498,8 @@ std::vector<AutoloadLine> SettingsFile::readAutoloadList() const
 
 std::string SettingsFile::readParam(int line) const
 {
-    return openForReading(m_model.folder().file(), m_decimalSeparator, nullptr).readString(kLoader, paramKey(line), "-");
+    return openForReading(m_model.folder().file(), m_decimalSeparator, nullptr)
+        .readString(kLoader, paramKey(line), "-");
 }
 
 void SettingsFile::writeDialogKeys()

@@ -12,42 +12,41 @@ void call(const Notification& notification, const Arguments&... arguments)
         notification(arguments...);
 }
 
+// Stores the option, then tells the subscriber, as a click on the option would.
+template <typename Value, typename Notification>
+void store(Value& field, Value value, const Notification& notification)
+{
+    field = value;
+    call(notification, value);
+}
+
 } // namespace
 
 void SettingsModel::setSkins(bool on)
 {
-    m_skins = on;
-    call(notify.skinsChanged, on);
+    store(m_skins, on, notify.skinsChanged);
 }
-
 void SettingsModel::setExtendedBorders(bool on)
 {
-    m_extendedBorders = on;
-    call(notify.extendedBordersChanged, on);
+    store(m_extendedBorders, on, notify.extendedBordersChanged);
 }
-
 void SettingsModel::setLanguage(LanguageChoice choice)
 {
-    m_language = choice;
-    call(notify.languageChanged, choice);
+    store(m_language, choice, notify.languageChanged);
+}
+void SettingsModel::setAxes(bool on)
+{
+    store(m_axes, on, notify.axesChanged);
+}
+void SettingsModel::setHints(bool on)
+{
+    store(m_hints, on, notify.hintsChanged);
 }
 
 void SettingsModel::setCurveShown(MainCurve curve, bool shown)
 {
     m_curvesShown[size_t(curve)] = shown;
     call(notify.curveShownChanged, curve, shown);
-}
-
-void SettingsModel::setAxes(bool on)
-{
-    m_axes = on;
-    call(notify.axesChanged, on);
-}
-
-void SettingsModel::setHints(bool on)
-{
-    m_hints = on;
-    call(notify.hintsChanged, on);
 }
 
 void SettingsModel::setIniDir(bool inProgramFolder)

@@ -24,7 +24,13 @@
 namespace rampello {
 
 // The curves of the main window's graph, in the order of their check boxes.
-enum class MainCurve { Red, Green, Blue, Brightness };
+enum class MainCurve
+{
+    Red,
+    Green,
+    Blue,
+    Brightness
+};
 
 // Options of the correction windows and their test tables (section "ToolWindows").
 struct ToolWindowOptions
@@ -47,12 +53,13 @@ public:
 
     struct Notifications
     {
-        std::function<void(bool on)> skinsChanged;           // also enables the border and skin choices
+        std::function<void(bool on)> skinsChanged; // also enables the border and skin choices
         std::function<void(bool on)> extendedBordersChanged;
-        std::function<void(LanguageChoice)> languageChanged; // load the language file, reload the skin menu caption
+        std::function<void(LanguageChoice)>
+            languageChanged; // load the language file, reload the skin menu caption
         std::function<void(MainCurve, bool shown)> curveShownChanged;
-        std::function<void(bool on)> axesChanged;            // grid and axes of the main graph
-        std::function<void(bool on)> hintsChanged;           // pop-up hints of the whole program
+        std::function<void(bool on)> axesChanged;  // grid and axes of the main graph
+        std::function<void(bool on)> hintsChanged; // pop-up hints of the whole program
         std::function<void(const std::string& folder)> settingsFolderChanged;
         // The full read has set WinPlace and HelpPanelOpen: place the main window accordingly.
         std::function<void()> mainWindowPlacementRead;
@@ -86,16 +93,16 @@ public:
 
     // Values without an immediate effect.
     std::string SkinName = "Cold (internal)";
-    bool MemPos = true;          // remember the main window's size and place
-    WindowPlacement WinPlace;    // the main window
-    bool HelpPanelOpen = false;  // the help window was open at close
+    bool MemPos = true;         // remember the main window's size and place
+    WindowPlacement WinPlace;   // the main window
+    bool HelpPanelOpen = false; // the help window was open at close
     LoaderOptions loader = kDialogLoaderDefaults;
     std::vector<AutoloadLine> autoloadList; // line k: monitor k + 1; "Param" + k and "ParamCheck" + k
     TTableSize TableSize;
-    double GammaScaleFactor = 0.02; // step of the monitor LUT gamma field
-    int32_t StepCtrlUpDown = 32;    // step of Shift+Up and Shift+Down on the current point
-    int32_t BLScaleFactor = 16;     // step of the black level tool
-    int32_t BrightScaleFactor = 32; // step of the brightness tool
+    double GammaScaleFactor = 0.02;   // step of the monitor LUT gamma field
+    int32_t StepCtrlUpDown = 32;      // step of Shift+Up and Shift+Down on the current point
+    int32_t BLScaleFactor = 16;       // step of the black level tool
+    int32_t BrightScaleFactor = 32;   // step of the brightness tool
     int32_t ContrastScaleFactor = 64; // step of the contrast tool
     ToolWindowOptions toolWindows;
     std::string ListDirProfiles; // extra profile folders, separated by ";"

@@ -11,7 +11,8 @@ namespace {
 // Stored edges can be anything; arithmetic on them must not overflow.
 int32_t clamped(int64_t value)
 {
-    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return int32_t(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // The offset that centres `size` in `room`, half taken to the nearest integer with ties to even.

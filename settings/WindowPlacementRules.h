@@ -20,8 +20,8 @@ struct ScreenRect
 // The desktop as the default placements need it.
 struct ScreenGeometry
 {
-    ScreenRect primaryScreen;         // a stored main window position must lie on it
-    ScreenRect firstMonitor;          // the first monitor of the platform's list: the main window centres on it
+    ScreenRect primaryScreen; // a stored main window position must lie on it
+    ScreenRect firstMonitor;  // the first monitor of the platform's list: the main window centres on it
     std::vector<ScreenRect> monitors; // monitor n of the monitor table at index n
 
     // Monitor n, or the first monitor when the platform does not list it.

@@ -50,8 +50,8 @@ TEST(DefaultColorSpaceFile, TableRowsFollowTheGammaFormulas)
         const long in = std::lround(255 * std::pow(n / 255.0, 1 / 2.2) * 256);
         const long out = std::lround(255 * std::pow(n / 255.0, 2.2) * 256);
         const char* gamma = n >= 190 && n <= 194 ? "2.0000" : "2.2000";
-        EXPECT_EQ(lines[size_t(54 + n)], std::to_string(n) + "\t" + std::to_string(in) + "\t" + std::to_string(out) +
-                                             "\t" + gamma);
+        EXPECT_EQ(lines[size_t(54 + n)],
+                  std::to_string(n) + "\t" + std::to_string(in) + "\t" + std::to_string(out) + "\t" + gamma);
     }
     // The sample rows, as written down for the file.
     EXPECT_EQ(lines[54], "0\t0\t0\t2.2000");
@@ -71,8 +71,10 @@ TEST(DefaultColorSpaceFile, ReadsAsAdobeRgb)
 
     EXPECT_EQ(space.FileName, "Adobe_RGB.csp");
     EXPECT_EQ(space.Caption, "Adobe RGB");
-    EXPECT_EQ(space.Hint, "Гамма-коррекция согласно <b>Adobe RGB (1998)</b><br> <br><b>Gamma</b> for <b>Count = "
-                          "256</b><br><b>In=(255*(Count/255)^(1/Gamma))*256</b><br><b>Out=(255*(Count/255)^Gamma)*256</b><br>");
+    EXPECT_EQ(
+        space.Hint,
+        "Гамма-коррекция согласно <b>Adobe RGB (1998)</b><br> <br><b>Gamma</b> for <b>Count = "
+        "256</b><br><b>In=(255*(Count/255)^(1/Gamma))*256</b><br><b>Out=(255*(Count/255)^Gamma)*256</b><br>");
     EXPECT_EQ(space.TWP, "D65 (6504k)");
     EXPECT_FLOAT_EQ(space.G128, 2.1992f);
     EXPECT_DOUBLE_EQ(space.WtPt_X, 0.95045);
@@ -118,7 +120,8 @@ TEST(LoadColorSpaces, WhenTheDefaultCannotBeWrittenTheListHoldsOnlyTheUserEntry)
     ASSERT_EQ(load.ColorSpacesArr.size(), 1u);
     EXPECT_EQ(load.ColorSpacesArr[0].Caption, "Пользовательское");
     ASSERT_EQ(load.messages.size(), 1u);
-    EXPECT_EQ(load.messages[0], "Не могу создать файл профиля гаммы: " + program.path() + "/ColorSpaces/Adobe_RGB.csp");
+    EXPECT_EQ(load.messages[0],
+              "Не могу создать файл профиля гаммы: " + program.path() + "/ColorSpaces/Adobe_RGB.csp");
     ASSERT_EQ(load.errorLog.size(), 1u);
     EXPECT_NE(load.errorLog[0].find("Unable to create directory"), std::string::npos) << load.errorLog[0];
 }
@@ -145,7 +148,8 @@ TEST(LoadColorSpaces, AFileThatBreaksTheFormatIsLeftOutWithItsMessage)
     const std::string folder = program.path() + "/ColorSpaces/";
     createFolders(folder);
     // "a" fails half way; "b" must not inherit what "a" had read; "c", the last, fails too.
-    writeFileAtomically(folder + "a.csp", "CAPTION: A\r\nG128: 1.8\r\n5 100 200 1.0\r\n   rXYZ_Y: 0,3   \r\nHINT: late\r\n");
+    writeFileAtomically(folder + "a.csp",
+                        "CAPTION: A\r\nG128: 1.8\r\n5 100 200 1.0\r\n   rXYZ_Y: 0,3   \r\nHINT: late\r\n");
     writeFileAtomically(folder + "b.csp", "HINT: b\r\n");
     writeFileAtomically(folder + "c.csp", "CAPTION: C\r\n7 1 2\r\n");
     const ColorSpacesLoad load = LoadColorSpaces(program.path() + "/");
@@ -159,10 +163,10 @@ TEST(LoadColorSpaces, AFileThatBreaksTheFormatIsLeftOutWithItsMessage)
     EXPECT_EQ(b.GraphIn[5], 0);
 
     ASSERT_EQ(load.messages.size(), 2u);
-    EXPECT_EQ(load.messages[0], "Ошибка формата данных в файле профиля цветового пространства\r\n\"" + folder +
-                                    "a.csp\":\r\n\r\nrXYZ_Y: 0,3\r\n\r\nПрофиль не загружен");
-    EXPECT_EQ(load.messages[1], "Ошибка формата данных в файле профиля цветового пространства\r\n\"" + folder +
-                                    "c.csp\":\r\n\r\n7 1 2\r\n\r\nПрофиль не загружен");
+    EXPECT_EQ(load.messages[0], "Ошибка формата данных в файле профиля цветового пространства\r\n\"" +
+                                    folder + "a.csp\":\r\n\r\nrXYZ_Y: 0,3\r\n\r\nПрофиль не загружен");
+    EXPECT_EQ(load.messages[1], "Ошибка формата данных в файле профиля цветового пространства\r\n\"" +
+                                    folder + "c.csp\":\r\n\r\n7 1 2\r\n\r\nПрофиль не загружен");
 }
 
 struct FileCase
@@ -259,7 +263,8 @@ TEST(GetkRGB, TakesThePrimariesOfTheMonitorsColourSpaceElseItsOwnWeights)
     EXPECT_DOUBLE_EQ(GetkRGB('B', monitor, list), 0.0722);
     EXPECT_EQ(GetkRGB('X', monitor, list), 0.0);
 
-    for (const std::string& name : {std::string(kUserColorSpaceCaption), std::string("srgb"), std::string()}) {
+    for (const std::string& name :
+         {std::string(kUserColorSpaceCaption), std::string("srgb"), std::string()}) {
         monitor.ColorSpaceName = name;
         EXPECT_DOUBLE_EQ(GetkRGB('R', monitor, list), 0.3) << name;
         EXPECT_DOUBLE_EQ(GetkRGB('G', monitor, list), 0.6) << name;

@@ -51,7 +51,8 @@ TEST(IniFile, UpdatesKeepTheirPlaceAndNewKeysCloseTheirSection)
     file->writeString("A", "new", "n");
     file->writeString("B", "w", "4");
     file->writeString("C", "c", "5");
-    EXPECT_EQ(file->text(), "; made by hand\n[A]\nx=10\ny=2\nnew=n\n\n; about B\n[B]\nz=3\nw=4\n\n[C]\nc=5\n");
+    EXPECT_EQ(file->text(),
+              "; made by hand\n[A]\nx=10\ny=2\nnew=n\n\n; about B\n[B]\nz=3\nw=4\n\n[C]\nc=5\n");
 }
 
 TEST(IniFile, ANewFileListsItsKeysInWriteOrder)
@@ -71,10 +72,12 @@ TEST(IniFile, ANewFileListsItsKeysInWriteOrder)
 TEST(IniFile, EverythingItDoesNotUnderstandSurvivesAWrite)
 {
     const std::string garbage = "\x01\x02\xff\xfe binary \x7f";
-    IniFileWithText file("[A]\nno equals sign here\n" + garbage + "\n=no key\n[A]\nx=second section\n[]\nq=1\n"
+    IniFileWithText file("[A]\nno equals sign here\n" + garbage +
+                         "\n=no key\n[A]\nx=second section\n[]\nq=1\n"
                          "[A\nunclosed=1\n");
     EXPECT_EQ(file->readString("A", "x", "none"), "none") << "of repeated sections the first counts";
-    EXPECT_EQ(file->readInteger("A", "unclosed", 0), 0) << "'[A' opens another copy of A, which does not count";
+    EXPECT_EQ(file->readInteger("A", "unclosed", 0), 0)
+        << "'[A' opens another copy of A, which does not count";
     file->writeString("A", "x", "first");
     file->save();
 
@@ -135,15 +138,16 @@ TEST_P(IniIntegers, ReadAsDecimalOrHexAfter0x)
     EXPECT_EQ(file->readInteger("S", "k", -99), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniIntegers,
-                         testing::Values(IntegerCase{"decimal", "31", 31}, IntegerCase{"negative", "-2147483648", INT32_MIN},
-                                         IntegerCase{"hex_0x1F", "0x1F", 31}, IntegerCase{"hex_any_case", "0X1f", 31},
-                                         IntegerCase{"hex_all_bits_is_minus_one", "0xFFFFFFFF", -1},
-                                         IntegerCase{"hex_digits_without_0x", "1F", -99},
-                                         IntegerCase{"bare_0x", "0x", -99}, IntegerCase{"hex_too_long", "0x100000000", -99},
-                                         IntegerCase{"too_large", "2147483648", -99}, IntegerCase{"empty", "", -99},
-                                         IntegerCase{"trailing_text", "12abc", -99}, IntegerCase{"decimal_point", "1.0", -99}),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniIntegers,
+    testing::Values(IntegerCase{"decimal", "31", 31}, IntegerCase{"negative", "-2147483648", INT32_MIN},
+                    IntegerCase{"hex_0x1F", "0x1F", 31}, IntegerCase{"hex_any_case", "0X1f", 31},
+                    IntegerCase{"hex_all_bits_is_minus_one", "0xFFFFFFFF", -1},
+                    IntegerCase{"hex_digits_without_0x", "1F", -99}, IntegerCase{"bare_0x", "0x", -99},
+                    IntegerCase{"hex_too_long", "0x100000000", -99},
+                    IntegerCase{"too_large", "2147483648", -99}, IntegerCase{"empty", "", -99},
+                    IntegerCase{"trailing_text", "12abc", -99}, IntegerCase{"decimal_point", "1.0", -99}),
+    test::RowName());
 
 TEST(IniFile, BoolsAreIntegersAndAnyNonZeroIsTrue)
 {

@@ -35,7 +35,9 @@ ScreenGeometry twoScreens()
 class SettingsRun : public testing::Test
 {
 protected:
-    explicit SettingsRun(std::string decimalSeparator = ".") : m_decimalSeparator(std::move(decimalSeparator)) {}
+    explicit SettingsRun(std::string decimalSeparator = ".") : m_decimalSeparator(std::move(decimalSeparator))
+    {
+    }
 
     std::string perUser() const { return m_user.path() + "/data/Vortanov/Rampello/"; }
     std::string programFile() const { return m_program.path() + "/Rampello.ini"; }
@@ -91,7 +93,9 @@ TEST_F(FirstStart, WithoutAFileEverythingTakesItsDefaultAndEveryOptionIsApplied)
     auto& notify = model().notify;
     notify.skinsChanged = [&](bool on) { applied.push_back("skins " + std::to_string(on)); };
     notify.extendedBordersChanged = [&](bool on) { applied.push_back("borders " + std::to_string(on)); };
-    notify.languageChanged = [&](LanguageChoice c) { applied.push_back("language " + std::to_string(int(c))); };
+    notify.languageChanged = [&](LanguageChoice c) {
+        applied.push_back("language " + std::to_string(int(c)));
+    };
     notify.curveShownChanged = [&](MainCurve c, bool on) {
         applied.push_back("curve " + std::to_string(int(c)) + " " + std::to_string(on));
     };
@@ -102,9 +106,9 @@ TEST_F(FirstStart, WithoutAFileEverythingTakesItsDefaultAndEveryOptionIsApplied)
 
     EXPECT_EQ(read(), std::vector<std::string>{});
 
-    EXPECT_EQ(applied, (std::vector<std::string>{"skins 1", "folder " + perUser(), "language 0", "curve 0 1", "curve 1 1",
-                                                 "curve 2 1", "curve 3 0", "axes 1", "borders 0", "hints 1",
-                                                 "placement"}))
+    EXPECT_EQ(applied, (std::vector<std::string>{"skins 1", "folder " + perUser(), "language 0", "curve 0 1",
+                                                 "curve 1 1", "curve 2 1", "curve 3 0", "axes 1", "borders 0",
+                                                 "hints 1", "placement"}))
         << "in the order of the reading";
     EXPECT_TRUE(directoryExists(perUser())) << "the per-user folder is created";
     EXPECT_FALSE(fileExists(perUserFile())) << "reading writes nothing";
@@ -139,7 +143,8 @@ TEST_F(FirstStart, ANewFileListsEveryKeyInTheProgramsWriteOrder)
     start();
     read();
     save();
-    EXPECT_EQ(readFileBytes(perUserFile()), readFileBytes(RAMPELLO_SETTINGS_FIXTURES "/NewFileTwoMonitors.ini"));
+    EXPECT_EQ(readFileBytes(perUserFile()),
+              readFileBytes(RAMPELLO_SETTINGS_FIXTURES "/NewFileTwoMonitors.ini"));
 }
 
 // Every stored value changed from its default, so that a value that is not written or not read
@@ -312,8 +317,9 @@ TEST_F(SettingsFileReading, IntegersTakeHexAfter0xAndFloatsTheLocaleSeparator)
 
 TEST_F(SettingsFileReading, AStoredMainWindowIsBroughtBackOntoThePrimaryScreen)
 {
-    readText("[APP_WINDOW]\nPlacement_TL_X=5000\nPlacement_BR_X=5600\nPlacement_TL_Y=100\nPlacement_BR_Y=456\n"
-             "HelpPanelOpen=1\n");
+    readText(
+        "[APP_WINDOW]\nPlacement_TL_X=5000\nPlacement_BR_X=5600\nPlacement_TL_Y=100\nPlacement_BR_Y=456\n"
+        "HelpPanelOpen=1\n");
     EXPECT_EQ(model().WinPlace, (WindowPlacement{ShowState::Normal, 0, 100, 600, 456}));
     EXPECT_TRUE(model().HelpPanelOpen);
 }
@@ -397,14 +403,15 @@ TEST_P(Locales, ChooseTheLanguageAndAreWrittenBackAsItsIdentifier)
     EXPECT_EQ(IniFile(perUserFile()).readInteger("APP", "Locale", -1), GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Locales,
-                         testing::Values(LocaleCase{"automatic", "0", LanguageChoice::Automatic, 0},
-                                         LocaleCase{"russian", "1049", LanguageChoice::Russian, 1049},
-                                         LocaleCase{"ukrainian_is_in_the_russian_group", "1058", LanguageChoice::Russian, 1049},
-                                         LocaleCase{"english", "1033", LanguageChoice::English, 1033},
-                                         LocaleCase{"anything_else_is_english", "7", LanguageChoice::English, 1033},
-                                         LocaleCase{"unparsable_is_automatic", "ru", LanguageChoice::Automatic, 0}),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Locales,
+    testing::Values(LocaleCase{"automatic", "0", LanguageChoice::Automatic, 0},
+                    LocaleCase{"russian", "1049", LanguageChoice::Russian, 1049},
+                    LocaleCase{"ukrainian_is_in_the_russian_group", "1058", LanguageChoice::Russian, 1049},
+                    LocaleCase{"english", "1033", LanguageChoice::English, 1033},
+                    LocaleCase{"anything_else_is_english", "7", LanguageChoice::English, 1033},
+                    LocaleCase{"unparsable_is_automatic", "ru", LanguageChoice::Automatic, 0}),
+    test::RowName());
 
 TEST_F(SettingsFileReading, ReadingLeavesTheWindowSlotsAlone)
 {
@@ -452,7 +459,8 @@ TEST_F(SettingsFileReading, BadInputGivesDefaultsAndSurvivesTheNextWrite)
 
 TEST_F(SettingsFileReading, KeysNobodyReadsStayThroughAWrite)
 {
-    readText("[VisCalVal]\nk_Red_5=0.5\n[LOADER]\nCount=1\nParam0=/a.crv3\nParam7=/old.crv3\n[Mine]\nx=1\n", 1);
+    readText("[VisCalVal]\nk_Red_5=0.5\n[LOADER]\nCount=1\nParam0=/a.crv3\nParam7=/old.crv3\n[Mine]\nx=1\n",
+             1);
     save();
     IniFile saved(perUserFile());
     EXPECT_EQ(saved.readString("VisCalVal", "k_Red_5", ""), "0.5") << "a monitor that is gone";
@@ -524,9 +532,10 @@ TEST_F(SettingsFileReading, TheDialogWritesItsLoaderKeysAndLeavesTheRest)
     model().loader = {true, 15, true, false, false, 3};
     model().autoloadList = {{"/x.crv3", true}};
     file().writeDialogKeys();
-    EXPECT_EQ(readFileBytes(perUserFile()), "[APP]\nLocale=1033\n[LOADER]\nDifferences=1\nCount=1\nIsDelay=1\n"
-                                            "Delay=15\nRampwarden=1\nRampwardenForceLoad=0\nTimerLoad=3\n"
-                                            "Param0=/x.crv3\nParamCheck0=1\n");
+    EXPECT_EQ(readFileBytes(perUserFile()),
+              "[APP]\nLocale=1033\n[LOADER]\nDifferences=1\nCount=1\nIsDelay=1\n"
+              "Delay=15\nRampwarden=1\nRampwardenForceLoad=0\nTimerLoad=3\n"
+              "Param0=/x.crv3\nParamCheck0=1\n");
 }
 
 TEST(SystemDecimalSeparator, FollowsTheUsersLocale)

@@ -75,7 +75,8 @@ TEST_F(SettingsFolderChoice, APerUserFolderThatCannotBeCreatedIsAnError)
         folder.applyChoice(false);
         FAIL() << "no error";
     } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find("Unable to create directory " + perUser()), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("Unable to create directory " + perUser()),
+                  std::string::npos)
             << error.what();
     }
 }
@@ -132,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EnvironmentCase{"xdg_data_home", "/data/", "/home/u", "/data/Vortanov/Rampello/"},
                     EnvironmentCase{"relative_xdg_data_home_is_ignored", "data", "/home/u",
                                     "/home/u/.local/share/Vortanov/Rampello/"},
-                    EnvironmentCase{"home_only", std::nullopt, "/home/u", "/home/u/.local/share/Vortanov/Rampello/"},
+                    EnvironmentCase{"home_only", std::nullopt, "/home/u",
+                                    "/home/u/.local/share/Vortanov/Rampello/"},
                     EnvironmentCase{"neither", std::nullopt, std::nullopt, "/Vortanov/Rampello/"}),
     test::RowName());
 

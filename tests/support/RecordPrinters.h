@@ -9,7 +9,8 @@ namespace rampello {
 
 inline std::ostream& operator<<(std::ostream& out, const WindowPlacement& p)
 {
-    return out << "{state " << p.state << ", " << p.left << ", " << p.top << ", " << p.right << ", " << p.bottom << "}";
+    return out << "{state " << p.state << ", " << p.left << ", " << p.top << ", " << p.right << ", "
+               << p.bottom << "}";
 }
 
 } // namespace rampello
