@@ -19,18 +19,17 @@ namespace rampello::test {
 
 std::string programPath(const std::string& name) { return std::string(RAMPELLO_PROGRAM_DIR) + "/" + name; }
 
-ProgramResult runProgram(const std::string& path, const std::vector<std::string>& arguments,
-                         const std::map<std::string, std::string>& environment, std::chrono::milliseconds timeout)
+pid_t spawnProgram(const std::string& path, const std::vector<std::string>& arguments,
+                   const std::map<std::string, std::string>& environment, int outFd, int errFd)
 {
-    int outPipe[2], errPipe[2];
-    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
     const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
     if (pid == 0) {
         const int devNull = ::open("/dev/null", O_RDONLY);
         ::dup2(devNull, STDIN_FILENO);
-        ::dup2(outPipe[1], STDOUT_FILENO);
-        ::dup2(errPipe[1], STDERR_FILENO);
+        ::dup2(outFd, STDOUT_FILENO);
+        ::dup2(errFd, STDERR_FILENO);
         for (const auto& [name, value] : environment) {
             if (value.empty())
                 ::unsetenv(name.c_str());
@@ -46,6 +45,16 @@ ProgramResult runProgram(const std::string& path, const std::vector<std::string>
         ::execv(path.c_str(), argv.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+ProgramResult runProgram(const std::string& path, const std::vector<std::string>& arguments,
+                         const std::map<std::string, std::string>& environment, std::chrono::milliseconds timeout)
+{
+    int outPipe[2], errPipe[2];
+    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    const pid_t pid = spawnProgram(path, arguments, environment, outPipe[1], errPipe[1]);
     ::close(outPipe[1]);
     ::close(errPipe[1]);
 

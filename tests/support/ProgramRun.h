@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace rampello::test {
@@ -23,6 +24,11 @@ std::string programPath(const std::string& name);
 ProgramResult runProgram(const std::string& path, const std::vector<std::string>& arguments,
                          const std::map<std::string, std::string>& environment = {},
                          std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+// Starts the program as runProgram does, with its standard output and error going to the given
+// descriptors, and returns its process id without waiting.
+pid_t spawnProgram(const std::string& path, const std::vector<std::string>& arguments,
+                   const std::map<std::string, std::string>& environment, int outFd, int errFd);
 
 // A fresh empty folder under the system's temporary folder, removed with its content on destruction.
 class TemporaryFolder

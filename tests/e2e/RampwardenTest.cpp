@@ -1,0 +1,243 @@
+// Rampwarden as the session runs it: on a private X server and a private session bus, with
+// stand-ins for Rampello's main window and for the desktop's notification service.
+
+#include "AutostartEntry.h"
+#include "BusNames.h"
+#include "ProgramRun.h"
+#include "RunningProgram.h"
+#include "SimulatedDisplays.h"
+#include "XvfbServer.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace rampello {
+namespace {
+
+using test::sampleRamp;
+using namespace std::chrono_literals;
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "rampwarden_e2e_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication instance(argc, argv);
+    return instance;
+}
+
+// Lets the bus deliver until `done` holds or `timeout` has passed; returns `done()`.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s)
+{
+    application();
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeout.count())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// An object on the session bus under a well-known name that records the calls it gets.
+class StandIn : public QDBusVirtualObject
+{
+public:
+    StandIn(const QString& service, const QString& path, std::function<QList<QVariant>(const QDBusMessage&)> answer)
+        : m_service(service), m_path(path), m_answer(std::move(answer))
+    {
+        application();
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        EXPECT_TRUE(bus.registerService(m_service)) << m_service.toStdString();
+        EXPECT_TRUE(bus.registerVirtualObject(m_path, this));
+    }
+    ~StandIn() override
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.unregisterObject(m_path);
+        bus.unregisterService(m_service);
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        calls.push_back(message);
+        connection.send(message.createReply(m_answer(message)));
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+
+    std::vector<QDBusMessage> calls;
+
+private:
+    QString m_service;
+    QString m_path;
+    std::function<QList<QVariant>(const QDBusMessage&)> m_answer;
+};
+
+// Rampello's main window as far as the overseer talks to it: the OverseerState notices.
+class RampelloStandIn : public StandIn
+{
+public:
+    RampelloStandIn()
+        : StandIn(QString::fromLatin1(bus::kRampelloService), QString::fromLatin1(bus::kRampelloPath),
+                  [](const QDBusMessage&) { return QList<QVariant>(); })
+    {
+    }
+
+    // (started, paused) of each notice so far.
+    std::vector<std::pair<int, int>> notices() const
+    {
+        std::vector<std::pair<int, int>> result;
+        for (const QDBusMessage& call : calls)
+            if (call.interface() == QLatin1String(bus::kRampelloInterface) && call.member() == "OverseerState")
+                result.emplace_back(call.arguments().value(0).toInt(), call.arguments().value(1).toInt());
+        return result;
+    }
+};
+
+// The desktop's notification service: Notify is answered with a fresh id.
+class NotificationsStandIn : public StandIn
+{
+public:
+    NotificationsStandIn()
+        : StandIn(QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+                  [this](const QDBusMessage&) { return QList<QVariant>{QVariant::fromValue(uint(calls.size()))}; })
+    {
+    }
+
+    // The bodies of the notifications so far, whose title is Rampwarden's.
+    std::vector<std::string> bodies() const
+    {
+        std::vector<std::string> result;
+        for (const QDBusMessage& call : calls)
+            if (call.member() == "Notify" && call.arguments().value(3).toString() == "Rampwarden")
+                result.push_back(call.arguments().value(4).toString().toStdString());
+        return result;
+    }
+};
+
+QDBusMessage callOverseer(const char* method)
+{
+    const QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(bus::kOverseerService),
+                                                             QString::fromLatin1(bus::kOverseerPath),
+                                                             QString::fromLatin1(bus::kOverseerInterface),
+                                                             QString::fromLatin1(method));
+    return QDBusConnection::sessionBus().call(call, QDBus::BlockWithGui, 5000);
+}
+
+class RampwardenOnX : public testing::Test
+{
+protected:
+    test::XvfbServer server{{{1024, 768}, {800, 600}}};
+    test::TemporaryFolder folder;
+    AutostartEntry entry{folder.file("config/autostart/Rampello.desktop")};
+    std::string first = folder.file("first monitor.crv3");
+    std::string second = folder.file("second.crv3");
+    RampelloStandIn rampello;
+    NotificationsStandIn notifications;
+
+    void SetUp() override
+    {
+        writeFileAtomically(first, test::crv3Text(sampleRamp(1)));
+        writeFileAtomically(second, test::crv3Text(sampleRamp(2)));
+        ASSERT_TRUE(entry.write(autoloadValue("/opt/rampello/Rampello", {{first, true}, {second, true}})));
+        server.setCrtcGamma(0, identityRamp());
+        server.setCrtcGamma(1, identityRamp());
+    }
+
+    std::map<std::string, std::string> environment() const
+    {
+        return {{"DISPLAY", server.display()}, {"XDG_CONFIG_HOME", folder.file("config")}, {"RAMPELLO_DISPLAYS", ""},
+                {"QT_QPA_PLATFORM", ""}, {"LC_ALL", "C"}, {"LANG", "C"}};
+    }
+
+    std::unique_ptr<test::RunningProgram> startRampwarden(const std::vector<std::string>& arguments = {"/t200"})
+    {
+        auto program = std::make_unique<test::RunningProgram>(test::programPath("Rampwarden"), arguments, environment());
+        EXPECT_TRUE(waitUntil([&] { return !rampello.notices().empty(); })) << program->err();
+        return program;
+    }
+
+    bool screensHold(const tramparray& screen0, const tramparray& screen1, std::chrono::milliseconds timeout)
+    {
+        return waitUntil([&] { return server.crtcGamma(0) == screen0 && server.crtcGamma(1) == screen1; }, timeout);
+    }
+};
+
+TEST_F(RampwardenOnX, RestoresTheFileRampThatAnotherProgramChanged)
+{
+    const auto rampwarden = startRampwarden();
+    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}}));
+    ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2), 5s)) << rampwarden->err();
+
+    ASSERT_TRUE(waitUntil([&] { return notifications.bodies().size() == 2; })); // both restored at the first check
+
+    // A game sets its own ramp on the second screen.
+    notifications.calls.clear();
+    server.setCrtcGamma(1, sampleRamp(9));
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2), 2s)) << rampwarden->err(); // a few intervals of 200 ms
+    ASSERT_TRUE(waitUntil([&] { return !notifications.bodies().empty(); }));
+    EXPECT_TRUE(notifications.bodies()[0].starts_with("Content LUT № 2\n- video card "))
+        << notifications.bodies()[0];
+    EXPECT_TRUE(notifications.bodies()[0].ends_with("\nchanged, but it was restored!")) << notifications.bodies()[0];
+    EXPECT_FALSE(rampwarden->waitForExit(0ms).has_value());
+}
+
+TEST_F(RampwardenOnX, ASecondInstanceEndsAtOnce)
+{
+    const auto rampwarden = startRampwarden();
+    const test::ProgramResult another = test::runProgram(test::programPath("Rampwarden"), {"/t200"}, environment(), 10s);
+    EXPECT_EQ(another.exitCode, 0);
+    EXPECT_FALSE(rampwarden->waitForExit(0ms).has_value());
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}}));
+}
+
+TEST_F(RampwardenOnX, QuitEndsItAndRampelloIsTold)
+{
+    const auto rampwarden = startRampwarden();
+    EXPECT_EQ(callOverseer("Quit").type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(waitUntil([&] { return rampwarden->waitForExit(0ms).has_value(); }));
+    EXPECT_EQ(rampwarden->waitForExit(0ms), 0);
+    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}}));
+    EXPECT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        QString::fromLatin1(bus::kOverseerService)));
+}
+
+TEST_F(RampwardenOnX, AStateRequestIsAnsweredToTheCaller)
+{
+    const auto rampwarden = startRampwarden();
+    EXPECT_EQ(callOverseer("RequestState").type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(waitUntil([&] { return rampello.notices().size() == 2; }));
+    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {0, 0}}));
+}
+
+TEST_F(RampwardenOnX, WithoutAnAutoloadValueItPausesAndSaysSo)
+{
+    ASSERT_TRUE(entry.remove());
+    const auto rampwarden = startRampwarden();
+    ASSERT_TRUE(waitUntil([&] { return rampello.notices().size() == 2; })) << rampwarden->err();
+    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {0, 1}}));
+    ASSERT_TRUE(waitUntil([&] { return !notifications.bodies().empty(); }));
+    EXPECT_EQ(notifications.bodies(),
+              std::vector<std::string>{"Attention! Autoload not set!\nStart Rampello and set up autoload."});
+}
+
+TEST_F(RampwardenOnX, ANonIntegerIntervalEndsItWithoutStarting)
+{
+    const test::ProgramResult run = test::runProgram(test::programPath("Rampwarden"), {"/t1s"}, environment(), 10s);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("\"/t1s\""), std::string::npos) << run.err;
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_TRUE(rampello.notices().empty());
+    EXPECT_EQ(server.crtcGamma(0), identityRamp());
+}
+
+} // namespace
+} // namespace rampello
