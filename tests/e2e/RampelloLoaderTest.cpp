@@ -1,0 +1,285 @@
+// Rampello started with parameters, as the session starts it at log-on: it loads the curve files
+// onto the monitors, logs what went wrong, starts Rampwarden when asked and ends without a window.
+
+#include "BusNames.h"
+#include "ProgramRun.h"
+#include "RowName.h"
+#include "RunningProgram.h"
+#include "SimulatedDisplays.h"
+#include "TextFile.h"
+#include "XvfbServer.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace rampello {
+namespace {
+
+using test::sampleRamp;
+using namespace std::chrono_literals;
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "rampello_e2e_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication instance(argc, argv);
+    return instance;
+}
+
+QDBusConnectionInterface& bus()
+{
+    application();
+    return *QDBusConnection::sessionBus().interface();
+}
+
+// The process that owns Rampwarden's name on the session bus, once one does; 0 when none does
+// within `timeout`.
+uint overseerProcess(std::chrono::milliseconds timeout = 10s)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const QDBusReply<uint> pid = bus().servicePid(bus::kOverseerService);
+        if (pid.isValid())
+            return pid.value();
+        if (clock.elapsed() >= timeout.count())
+            return 0;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+void quitOverseer()
+{
+    if (!bus().isServiceRegistered(bus::kOverseerService).value())
+        return;
+    const QDBusMessage call = QDBusMessage::createMethodCall(bus::kOverseerService, bus::kOverseerPath,
+                                                             bus::kOverseerInterface, "Quit");
+    QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    for (int i = 0; i < 250 && bus().isServiceRegistered(bus::kOverseerService).value(); ++i)
+        std::this_thread::sleep_for(20ms);
+}
+
+// The words of a process's command line.
+std::vector<std::string> commandLine(uint pid)
+{
+    const std::string bytes = readFileBytes("/proc/" + std::to_string(pid) + "/cmdline");
+    std::vector<std::string> words;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = bytes.find('\0', start);
+        words.push_back(bytes.substr(start, end - start));
+        start = end == std::string::npos ? bytes.size() : end + 1;
+    }
+    return words;
+}
+
+class RampelloLoader : public testing::Test
+{
+protected:
+    test::TemporaryFolder home;
+    test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
+    std::string settingsFolder = home.file("data/Vortanov/Rampello/");
+    std::map<std::string, std::string> files{{"FIRST", home.file("first monitor.crv3")},
+                                             {"SECOND", home.file("second.crv3")},
+                                             {"MISSING", home.file("missing.crv3")},
+                                             {"BROKEN", home.file("broken.crv3")}};
+
+    void SetUp() override
+    {
+        std::filesystem::create_directories(settingsFolder);
+        writeSettings("IsDelay=0\r\n");
+        writeFileAtomically(files["FIRST"], test::crv3Text(sampleRamp(1), "Card", "Monitor «1»"));
+        writeFileAtomically(files["SECOND"], test::crv3Text(sampleRamp(2)));
+        writeFileAtomically(files["BROKEN"], "Card\r\nMonitor\r\n\r\n0\t0\t0\t0\r\n1\t1,5\t256\t256\r\n");
+        displays.setRamp("one", sampleRamp(7));
+        displays.setRamp("two", sampleRamp(8));
+    }
+    void TearDown() override { quitOverseer(); }
+
+    void writeSettings(const std::string& loaderKeys) const
+    {
+        writeFileAtomically(settingsFolder + "Rampello.ini", "[LOADER]\r\n" + loaderKeys);
+    }
+
+    std::map<std::string, std::string> environment() const
+    {
+        return {{"RAMPELLO_DISPLAYS", displays.folder()}, {"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""},
+                {"XDG_DATA_HOME", home.file("data")}, {"XDG_CONFIG_HOME", home.file("config")}};
+    }
+
+    std::string resolved(const std::string& text)
+    {
+        std::string result = text;
+        for (const auto& [name, path] : files)
+            for (size_t at = result.find(name); at != std::string::npos; at = result.find(name, at + path.size()))
+                result.replace(at, name.size(), path);
+        return result;
+    }
+
+    std::map<std::string, std::string> environmentWith(const std::map<std::string, std::string>& changes) const
+    {
+        std::map<std::string, std::string> env = environment();
+        for (const auto& [name, value] : changes)
+            env[name] = value;
+        return env;
+    }
+    std::vector<std::string> resolved(const std::vector<std::string>& parameters)
+    {
+        std::vector<std::string> result;
+        for (const std::string& parameter : parameters)
+            result.push_back(resolved(parameter));
+        return result;
+    }
+
+    test::ProgramResult rampello(const std::vector<std::string>& parameters)
+    {
+        return test::runProgram(test::programPath("Rampello"), resolved(parameters), environment());
+    }
+
+    // Runs Rampello with its output going to files, as the session runs it: a Rampwarden it
+    // starts inherits that output and must outlive the run. The exit code, -1 when it hangs.
+    int rampelloAsTheSessionRunsIt(const std::vector<std::string>& parameters,
+                                   const std::map<std::string, std::string>& changes,
+                                   const std::string& program = test::programPath("Rampello"))
+    {
+        test::RunningProgram run(program, resolved(parameters), environmentWith(changes));
+        return run.waitForExit(20s).value_or(-1);
+    }
+
+    // The log's entries without their time stamps.
+    std::vector<std::string> logEntries() const
+    {
+        const std::string log = settingsFolder + "RampelloErrorLog.txt";
+        std::vector<std::string> entries;
+        if (fileExists(log))
+            for (const std::string& line : readTextLines(log))
+                entries.push_back(line.size() >= 22 ? line.substr(22) : line);
+        return entries;
+    }
+};
+
+// What a monitor holds after the run.
+enum class Holds { Before, Identity, First, Second };
+
+struct LoaderCase
+{
+    const char* name;
+    std::vector<std::string> parameters;
+    Holds one;
+    Holds two;
+    std::vector<std::string> log; // beginnings of the entries
+
+    friend std::ostream& operator<<(std::ostream& out, const LoaderCase& row) { return out << row.name; }
+};
+
+class LoaderRuns : public RampelloLoader, public testing::WithParamInterface<LoaderCase>
+{
+protected:
+    tramparray expected(Holds holds, int before) const
+    {
+        return holds == Holds::Identity ? identityRamp()
+               : holds == Holds::First  ? sampleRamp(1)
+               : holds == Holds::Second ? sampleRamp(2)
+                                        : sampleRamp(before);
+    }
+};
+
+TEST_P(LoaderRuns, LoadsTheFilesAndEndsWithoutAWindow)
+{
+    const test::ProgramResult run = rampello(GetParam().parameters);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(displays.ramp("one"), expected(GetParam().one, 7));
+    EXPECT_EQ(displays.ramp("two"), expected(GetParam().two, 8));
+    const std::vector<std::string> entries = logEntries();
+    ASSERT_EQ(entries.size(), GetParam().log.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_TRUE(entries[i].starts_with(resolved(GetParam().log[i]))) << entries[i];
+    // The hidden loader writes no settings.
+    EXPECT_EQ(readFileBytes(settingsFolder + "Rampello.ini"), "[LOADER]\r\nIsDelay=0\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, LoaderRuns,
+    testing::Values(
+        LoaderCase{"positional_form", {"FIRST", "SECOND"}, Holds::First, Holds::Second, {}},
+        LoaderCase{"dash_leaves_monitor_1_alone", {"-", "SECOND"}, Holds::Before, Holds::Second, {}},
+        LoaderCase{"numbered_form", {"-m2", "FIRST"}, Holds::Before, Holds::First, {}},
+        LoaderCase{"numbered_monitor_not_present", {"-m3", "FIRST"}, Holds::Before, Holds::Before, {}},
+        LoaderCase{"missing_file_is_skipped_silently", {"MISSING", "SECOND"}, Holds::Before, Holds::Second, {}},
+        LoaderCase{"file_that_fails_to_read_leaves_the_identity",
+                   {"BROKEN", "SECOND"},
+                   Holds::Identity,
+                   Holds::Second,
+                   {"В функции \"OpenThisFile(BROKEN,0)\" произошло исключение: "}},
+        LoaderCase{"three_files_for_two_monitors",
+                   {"FIRST", "SECOND", "FIRST"},
+                   Holds::First,
+                   Holds::Second,
+                   {"Внимание! Количество мониторов со времени настройки автозагрузки LUT уменьшилось."}}),
+    test::RowName());
+
+TEST_F(RampelloLoader, WaitsTheDelayOfTheSettingsBeforeTouchingALut)
+{
+    writeSettings("IsDelay=1\r\nDelay=1\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    const test::ProgramResult run = rampello({"FIRST"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 8000) << "the loader's own ten seconds are not used";
+    EXPECT_EQ(displays.ramp("one"), sampleRamp(1));
+}
+
+TEST_F(RampelloLoader, StartsRampwardenWithItsIntervalWhenAskedOnAnXDisplay)
+{
+    writeSettings("IsDelay=0\r\nRampwarden=1\r\nTimerLoad=3\r\nRampwardenForceLoad=1\r\n");
+    test::XvfbServer server{{{1024, 768}, {800, 600}}};
+    server.setCrtcGamma(0, identityRamp());
+    server.setCrtcGamma(1, identityRamp());
+    ASSERT_EQ(overseerProcess(0ms), 0u);
+
+    EXPECT_EQ(rampelloAsTheSessionRunsIt({"SECOND", "FIRST"}, {{"RAMPELLO_DISPLAYS", ""}, {"DISPLAY", server.display()}}),
+              0);
+    EXPECT_EQ(server.crtcGamma(0), sampleRamp(2));
+    EXPECT_EQ(server.crtcGamma(1), sampleRamp(1));
+
+    const uint overseer = overseerProcess();
+    ASSERT_NE(overseer, 0u) << "Rampwarden did not start";
+    EXPECT_EQ(commandLine(overseer), (std::vector<std::string>{test::programPath("Rampwarden"), "/t3000", "/f"}));
+    EXPECT_TRUE(logEntries().empty());
+}
+
+TEST_F(RampelloLoader, LeavesARunningRampwardenAloneAndLogsAMissingOne)
+{
+    writeSettings("IsDelay=0\r\nRampwarden=1\r\n");
+    // A copy of Rampello in a folder without Rampwarden: any start attempt would be logged.
+    test::TemporaryFolder programFolder;
+    const std::string copy = programFolder.file("Rampello");
+    std::filesystem::copy_file(test::programPath("Rampello"), copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+    test::XvfbServer server;
+    const std::map<std::string, std::string> onX{{"DISPLAY", server.display()}};
+
+    EXPECT_EQ(rampelloAsTheSessionRunsIt({"FIRST"}, onX, copy), 0);
+    EXPECT_EQ(logEntries(), std::vector<std::string>{"Файл не найден: " + programFolder.file("Rampwarden")});
+
+    const test::RunningProgram running(test::programPath("Rampwarden"), {"/t5000"}, environmentWith(onX));
+    const uint overseer = overseerProcess();
+    ASSERT_EQ(overseer, uint(running.pid()));
+
+    EXPECT_EQ(rampelloAsTheSessionRunsIt({"-", "SECOND"}, onX, copy), 0);
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
+    EXPECT_EQ(logEntries().size(), 1u) << "no second start was tried";
+    EXPECT_EQ(overseerProcess(0ms), overseer);
+}
+
+} // namespace
+} // namespace rampello
