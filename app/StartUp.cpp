@@ -12,9 +12,20 @@
 #include "TRampelloForm1.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+
+// The program's icon lives in this static library's resources, which the program must register.
+static QIcon programIcon()
+{
+    Q_INIT_RESOURCE(icons);
+    QIcon icon(":/icons/Rampello.svg");
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QString(":/icons/Rampello-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 namespace rampello {
 namespace {
@@ -56,6 +67,7 @@ int StartUp::runInteractive(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     describeApplication();
+    QApplication::setWindowIcon(programIcon());
     // Fusion draws what a skin leaves to the style alike on every desktop.
     if (QStyle* fusion = QStyleFactory::create("Fusion"))
         QApplication::setStyle(fusion);

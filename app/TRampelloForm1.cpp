@@ -88,7 +88,7 @@ TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidge
     m_ui->MonitorTabs->setDrawBase(false);
     m_ui->MonitorTabs->setExpanding(false);
     const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    m_ui->WarningSign->setPixmap(warningIcon.pixmap(24, 24));
+    m_ui->WarningSign->setPixmap(warningIcon.pixmap(20, 20));
     m_ui->ButtonShowWarning->setIcon(warningIcon);
     m_ui->ButtonShowWarning->setIconSize(QSize(14, 14));
     for (QWidget* widget : findChildren<QWidget*>())
