@@ -16,7 +16,10 @@ namespace {
 constexpr char kGroup[] = "[Desktop Entry]";
 
 // Characters a backslash must protect inside a quoted Exec argument.
-bool isExecEscaped(char c) { return c == '"' || c == '`' || c == '$' || c == '\\'; }
+bool isExecEscaped(char c)
+{
+    return c == '"' || c == '`' || c == '$' || c == '\\';
+}
 
 // The escapes every string value of a Desktop Entry file takes.
 std::string escapeStringValue(std::string_view value)

@@ -5,7 +5,8 @@
 namespace rampello::bus {
 
 // Rampwarden, the overseer. Methods: Quit() ends it; RequestState() makes it answer with
-// OverseerState to Rampello.
+// OverseerState(0, paused) to the Rampello object (kRampelloPath, kRampelloInterface) of the
+// connection that asked, so a correction window's own main window hears the answer.
 inline constexpr char kOverseerService[] = "io.rampello.Rampwarden";
 inline constexpr char kOverseerPath[] = "/io/rampello/Rampwarden";
 inline constexpr char kOverseerInterface[] = "io.rampello.Rampwarden";

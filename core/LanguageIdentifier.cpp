@@ -74,8 +74,8 @@ int languageIdentifier(std::string_view language, std::string_view script, std::
 
 bool isRussianGroupLanguage(int identifier)
 {
-    static constexpr std::array kGroup = {1026, 1029, 1037, 1045, 1049, 1051, 1058, 1059, 1061,
-                                          1062, 1063, 1064, 1067, 1079, 1087, 1088, 1090, 1104,
+    static constexpr std::array kGroup = {1026, 1029, 1037, 1045, 1049, 1051, 1058, 1059,  1061,
+                                          1062, 1063, 1064, 1067, 1079, 1087, 1088, 1090,  1104,
                                           2073, 2092, 2115, 2128, 3098, 6170, 7194, 10266, 12314};
     return std::ranges::find(kGroup, identifier) != kGroup.end();
 }

@@ -32,8 +32,11 @@ ProgramStartResult classify(const std::string& program, int error)
     case ENOENT: {
         // Missing either the file or a folder on its way; tell which, as the user must know.
         const size_t slash = program.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : program.substr(0, slash);
-        return failure(directoryExists(folder) ? ProgramStartResult::kFileNotFound : ProgramStartResult::kPathNotFound,
+        const std::string folder = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : program.substr(0, slash);
+        return failure(directoryExists(folder) ? ProgramStartResult::kFileNotFound
+                                               : ProgramStartResult::kPathNotFound,
                        error);
     }
     case ENOTDIR:
@@ -83,7 +86,9 @@ ProgramStartResult startProgram(const std::string& program, const std::vector<st
         if (grandchild > 0)
             ::_exit(0);
         // Ignored signals and the blocked set survive exec; the program gets the defaults.
-        struct sigaction defaults {};
+        struct sigaction defaults
+        {
+        };
         defaults.sa_handler = SIG_DFL;
         for (int number = 1; number < NSIG; ++number)
             ::sigaction(number, &defaults, nullptr);

@@ -12,7 +12,9 @@ std::string differencesFileText(const tramparray& lut, const tramparray& file)
 {
     std::string text = "Точка\t|\tДанные в LUT\t|\tЗаменены данными из файла\r\n";
     for (int i = 0; i < kRampPoints; ++i) {
-        const auto differs = [&](Channel channel) { return rampValue(lut, channel, i) != rampValue(file, channel, i); };
+        const auto differs = [&](Channel channel) {
+            return rampValue(lut, channel, i) != rampValue(file, channel, i);
+        };
         if (!differs(Channel::Red) && !differs(Channel::Green) && !differs(Channel::Blue))
             continue;
         text += std::to_string(i) + "\t|";

@@ -14,7 +14,11 @@
 
 namespace rampello {
 
-enum class DifferencesMoment { Before, After };
+enum class DifferencesMoment
+{
+    Before,
+    After
+};
 
 // "differences_before_(mon_1).txt" and "differences_after_(mon_1).txt"; `number` counts from 1.
 std::string differencesFileName(DifferencesMoment moment, int number);

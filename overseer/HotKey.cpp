@@ -49,7 +49,10 @@ uint8_t keycodeOfZ(xcb_connection_t* connection)
 
 HotKey::HotKey(QObject* parent) : QObject(parent) {}
 
-HotKey::~HotKey() { release(); }
+HotKey::~HotKey()
+{
+    release();
+}
 
 bool HotKey::grab()
 {
@@ -60,12 +63,13 @@ bool HotKey::grab()
     if (m_keycode == 0)
         return false;
     bool taken = false;
-    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem; xcb_screen_next(&screens)) {
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem;
+         xcb_screen_next(&screens)) {
         const xcb_window_t root = screens.data->root;
         m_roots.push_back(root);
         for (const uint16_t locks : kLocks) {
-            const xcb_void_cookie_t cookie = xcb_grab_key_checked(connection, 1, root, kModifiers | locks, m_keycode,
-                                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+            const xcb_void_cookie_t cookie = xcb_grab_key_checked(
+                connection, 1, root, kModifiers | locks, m_keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
             if (xcb_generic_error_t* error = xcb_request_check(connection, cookie)) {
                 taken = true;
                 std::free(error);

@@ -15,7 +15,8 @@ std::string balloonText(const std::string& text)
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '\r' || c == '\n') {
-            const bool pair = i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c;
+            const bool pair =
+                i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c;
             i += pair ? 2 : 1;
             if (++units > kBalloonTextLength)
                 break;

@@ -5,7 +5,12 @@
 
 namespace rampello {
 
-enum class NoticeKind { Information, Warning, Error };
+enum class NoticeKind
+{
+    Information,
+    Warning,
+    Error
+};
 
 // Every balloon carries this title.
 inline constexpr char kNoticeTitle[] = "Rampwarden";

@@ -50,7 +50,8 @@ void NoticePresenter::show(const Notice& notice)
 {
     const QString text = QString::fromStdString(rampello::balloonText(notice.text));
     if (m_tray.isVisible() && QSystemTrayIcon::isSystemTrayAvailable() && QSystemTrayIcon::supportsMessages())
-        m_tray.showMessage(QString::fromLatin1(rampello::kNoticeTitle), text, trayIcon(notice.kind), notice.timeoutMs);
+        m_tray.showMessage(QString::fromLatin1(rampello::kNoticeTitle), text, trayIcon(notice.kind),
+                           notice.timeoutMs);
     else if (m_bus.isConnected())
         notifyDesktop(notice, text);
     else
@@ -71,18 +72,20 @@ void NoticePresenter::notifyDesktop(const Notice& notice, const QString& text)
     call << QString::fromLatin1(rampello::kNoticeTitle) << m_lastNotification << icon
          << QString::fromLatin1(rampello::kNoticeTitle) << text << QStringList() << hints << notice.timeoutMs;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, notice, text](QDBusPendingCallWatcher* done) {
-        const QDBusPendingReply<uint> reply = *done;
-        if (reply.isError())
-            print(notice, text);
-        else
-            m_lastNotification = reply.value();
-        done->deleteLater();
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, notice, text](QDBusPendingCallWatcher* done) {
+                const QDBusPendingReply<uint> reply = *done;
+                if (reply.isError())
+                    print(notice, text);
+                else
+                    m_lastNotification = reply.value();
+                done->deleteLater();
+            });
 }
 
 void NoticePresenter::print(const Notice& notice, const QString& text)
 {
-    std::fprintf(stderr, "%s (%s): %s\n", rampello::kNoticeTitle, kindName(notice.kind), text.toUtf8().constData());
+    std::fprintf(stderr, "%s (%s): %s\n", rampello::kNoticeTitle, kindName(notice.kind),
+                 text.toUtf8().constData());
     std::fflush(stderr);
 }

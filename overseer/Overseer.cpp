@@ -48,17 +48,20 @@ void Overseer::findMonitors()
         m_display,
         [&](int n, const FoundMonitor& found) {
             TMyMonitor entry;
-            entry.FromFileRampArray = size_t(n) < previous.size() ? previous[size_t(n)].FromFileRampArray : m_identity;
+            entry.FromFileRampArray =
+                size_t(n) < previous.size() ? previous[size_t(n)].FromFileRampArray : m_identity;
             entry.NameVideocard = found.adapter.DeviceString;
             entry.NameMonitor = found.monitor.DeviceString;
             entry.dc = found.dc;
             if (entry.dc)
-                entry.dc->GetDeviceGammaRamp(entry.FromLUTRampArray); // not tested: an unreadable LUT compares as zeros
+                entry.dc->GetDeviceGammaRamp(
+                    entry.FromLUTRampArray); // not tested: an unreadable LUT compares as zeros
             m_monitors.resize(size_t(n) + 1);
             m_monitors[size_t(n)] = std::move(entry);
         },
         [&](const DisplayDevice& monitor, const std::exception& error) {
-            notify(NoticeKind::Error, m_texts.contextError(monitor.DeviceString, error.what()), kUntilDismissed);
+            notify(NoticeKind::Error, m_texts.contextError(monitor.DeviceString, error.what()),
+                   kUntilDismissed);
         });
     m_monitors.resize(size_t(entries));
 }
@@ -134,9 +137,10 @@ void Overseer::writeToDisplay(TMyMonitor& monitor)
 {
     if (!monitor.dc)
         throw DisplayWriteError("no device context for the monitor");
-    if (!monitor.dc->SetDeviceGammaRamp(m_identity) || !monitor.dc->SetDeviceGammaRamp(monitor.FromFileRampArray))
-        throw DisplayWriteError("the video card did not take the LUT (error " + std::to_string(monitor.dc->lastError()) +
-                                ")");
+    if (!monitor.dc->SetDeviceGammaRamp(m_identity) ||
+        !monitor.dc->SetDeviceGammaRamp(monitor.FromFileRampArray))
+        throw DisplayWriteError("the video card did not take the LUT (error " +
+                                std::to_string(monitor.dc->lastError()) + ")");
 }
 
 void Overseer::writeDifferences(int index, const TMyMonitor& monitor, DifferencesMoment moment)

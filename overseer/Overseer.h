@@ -33,8 +33,8 @@ public:
     };
 
     // `programFolder`: where Rampello is looked for and the differences files go.
-    Overseer(DisplayGamma& display, AutostartEntry entry, const OverseerTexts& texts, OverseerParameters parameters,
-             std::string programFolder);
+    Overseer(DisplayGamma& display, AutostartEntry entry, const OverseerTexts& texts,
+             OverseerParameters parameters, std::string programFolder);
 
     // Each balloon, as it comes.
     std::function<void(const Notice&)> onNotice;

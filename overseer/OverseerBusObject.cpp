@@ -2,7 +2,10 @@
 
 #include <QDBusMessage>
 
-void OverseerBusObject::Quit() { emit quitRequested(); }
+void OverseerBusObject::Quit()
+{
+    emit quitRequested();
+}
 
 void OverseerBusObject::RequestState()
 {

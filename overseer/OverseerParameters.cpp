@@ -4,8 +4,8 @@
 
 namespace rampello {
 
-std::optional<OverseerParameters> OverseerParameters::fromCommandLine(const std::vector<std::string>& parameters,
-                                                                      std::string& error)
+std::optional<OverseerParameters>
+OverseerParameters::fromCommandLine(const std::vector<std::string>& parameters, std::string& error)
 {
     OverseerParameters result;
     for (const std::string& raw : parameters) {

@@ -15,8 +15,9 @@ const OverseerTexts& OverseerTexts::russian()
         .exit = "Выход",
         .contextErrorFirst = "Ошибка при создании контекста монитора \"",
         .contextErrorSecond = "\" или при заполнении его массива: ",
-        .fewerMonitors = "Внимание! Количество мониторов со времени настройки автозагрузки LUT уменьшилось. Если системная "
-                 "нумерация оставшихся мониторов изменилась, LUT загрузились неправильно!",
+        .fewerMonitors =
+            "Внимание! Количество мониторов со времени настройки автозагрузки LUT уменьшилось. "
+            "Если системная нумерация оставшихся мониторов изменилась, LUT загрузились неправильно!",
         .restoreLine1 = "Содержимое LUT № ",
         .restoreLine2 = "- видеокарта ",
         .restoreLine3 = "- монитор ",
@@ -42,8 +43,9 @@ const OverseerTexts& OverseerTexts::english()
         .exit = "Exit",
         .contextErrorFirst = "Error creating context monitor \"",
         .contextErrorSecond = "\" or while filling it with the array: ",
-        .fewerMonitors = "Attention! The number of monitors since the startup settings LUT decreased. If the system numbering the "
-                 "remaining monitors have changed, the LUT is loaded incorrectly!",
+        .fewerMonitors =
+            "Attention! The number of monitors since the startup settings LUT decreased. "
+            "If the system numbering the remaining monitors have changed, the LUT is loaded incorrectly!",
         .restoreLine1 = "Content LUT № ",
         .restoreLine2 = "- video card ",
         .restoreLine3 = "- monitor ",
@@ -83,8 +85,8 @@ std::string OverseerTexts::writeError(int index, const std::string& message) con
 
 std::string OverseerTexts::restored(int index, const std::string& videocard, const std::string& monitor) const
 {
-    return restoreLine1 + std::to_string(index + 1) + "\r\n" + restoreLine2 + videocard + "\r\n" + restoreLine3 +
-           monitor + "\r\n" + restoreLine4;
+    return restoreLine1 + std::to_string(index + 1) + "\r\n" + restoreLine2 + videocard + "\r\n" +
+           restoreLine3 + monitor + "\r\n" + restoreLine4;
 }
 
 std::string OverseerTexts::startError(const ProgramStartResult& result, const std::string& path) const

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDBusMessage>
+#include <QGuiApplication>
 
 #include <sched.h>
 
@@ -13,8 +14,6 @@ using namespace rampello;
 namespace {
 
 constexpr char kToolTip[] = "Rampwarden v.4.0";
-constexpr int kTrayRetryMs = 1000;
-constexpr int kTrayRetries = 600;
 constexpr int kFinalNoticeTimeoutMs = 2000;
 
 QIcon iconFromResources(const QString& name)
@@ -28,7 +27,8 @@ QIcon iconFromResources(const QString& name)
 } // namespace
 
 Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConnection sessionBus)
-    : m_overseer(overseer), m_texts(texts), m_bus(std::move(sessionBus)), m_watchingIcon(iconFromResources(QStringLiteral("MAINICON"))),
+    : m_overseer(overseer), m_texts(texts), m_bus(std::move(sessionBus)),
+      m_watchingIcon(iconFromResources(QStringLiteral("MAINICON"))),
       m_pausedIcon(iconFromResources(QStringLiteral("MAINICONSTOP"))), m_presenter(m_tray, m_bus)
 {
     connect(m_menu.addAction(QString::fromUtf8(texts.startRampello)), &QAction::triggered, this,
@@ -61,8 +61,9 @@ Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConn
     connect(&m_busObject, &OverseerBusObject::stateRequested, this,
             [this](const QString& caller) { tellRampello(0, m_overseer.paused(), caller); });
     if (m_bus.isConnected())
-        m_bus.registerObject(QString::fromLatin1(bus::kOverseerPath), QString::fromLatin1(bus::kOverseerInterface),
-                             &m_busObject, QDBusConnection::ExportScriptableSlots);
+        m_bus.registerObject(QString::fromLatin1(bus::kOverseerPath),
+                             QString::fromLatin1(bus::kOverseerInterface), &m_busObject,
+                             QDBusConnection::ExportScriptableSlots);
 
     // Sleep and wake-up come from logind where the system has it.
     if (QDBusConnection system = QDBusConnection::systemBus(); system.isConnected()) {
@@ -77,26 +78,23 @@ Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConn
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Rampwarden::finish);
 }
 
-Rampwarden::~Rampwarden() { finish(); }
+Rampwarden::~Rampwarden()
+{
+    finish();
+}
 
 void Rampwarden::start()
 {
-    showTrayIcon();
+    // On X11 Qt docks the icon as soon as a tray is there, also one that comes up after us or
+    // again after a restart: no polling for it.
+    if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_tray.show();
     // The overseer only ever waits: it gives way to every other thread of the machine.
     sched_param idle{};
     sched_setscheduler(0, SCHED_IDLE, &idle);
     m_hotKey.grab();
     m_checkTimer.start();
     tellRampello(1, false, QString::fromLatin1(bus::kRampelloService));
-}
-
-void Rampwarden::showTrayIcon()
-{
-    // A desktop whose tray comes up after us gets the icon once it is there.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        m_tray.show();
-    else if (m_trayAttempts++ < kTrayRetries)
-        QTimer::singleShot(kTrayRetryMs, this, &Rampwarden::showTrayIcon);
 }
 
 void Rampwarden::pausedChanged(bool paused)

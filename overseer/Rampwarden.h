@@ -22,7 +22,8 @@ class LogindManager;
 class Rampwarden : public QObject
 {
 public:
-    Rampwarden(rampello::Overseer& overseer, const rampello::OverseerTexts& texts, QDBusConnection sessionBus);
+    Rampwarden(rampello::Overseer& overseer, const rampello::OverseerTexts& texts,
+               QDBusConnection sessionBus);
     ~Rampwarden() override;
 
     // Shows the tray icon, starts the check timer (the first check comes one interval later)
@@ -31,7 +32,6 @@ public:
 
 private:
     void pausedChanged(bool paused);
-    void showTrayIcon();
     // OverseerState(started, paused) to Rampello; `wait` for its handling, as when ending.
     void tellRampello(int started, bool paused, const QString& destination, bool wait = false);
     void finish();
@@ -46,7 +46,6 @@ private:
     QSystemTrayIcon m_tray;
     NoticePresenter m_presenter;
     QTimer m_checkTimer;
-    int m_trayAttempts = 0;
     HotKey m_hotKey;
     OverseerBusObject m_busObject;
     std::unique_ptr<LogindManager> m_logind;

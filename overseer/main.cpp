@@ -31,10 +31,10 @@ int systemLanguageIdentifier()
 int main(int argc, char* argv[])
 {
     using namespace rampello;
-    // Without any display server there is nothing to watch, but the overseer still runs and says so.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The overseer works on X11. Where no X server can be reached it still runs, with no monitors
+    // to watch, and says so.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kNoticeTitle));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -17,8 +17,9 @@ namespace {
 
 TEST(AutoloadValue, QuotesTheProgramAndOneItemPerLine)
 {
-    EXPECT_EQ(autoloadValue("/opt/rampello/Rampello", {{"/home/ann/a.crv3", true}, {"/home/ann/b.crv3", false}}),
-              R"("/opt/rampello/Rampello" "/home/ann/a.crv3" "-")");
+    EXPECT_EQ(
+        autoloadValue("/opt/rampello/Rampello", {{"/home/ann/a.crv3", true}, {"/home/ann/b.crv3", false}}),
+        R"("/opt/rampello/Rampello" "/home/ann/a.crv3" "-")");
     // A Windows-style path: its backslashes are escaped inside the quotes.
     EXPECT_EQ(autoloadValue("/opt/rampello/Rampello", {{R"(C:\c\a.crv3)", true}, {"", false}}),
               R"("/opt/rampello/Rampello" "C:\\c\\a.crv3" "-")");
@@ -58,17 +59,22 @@ TEST_P(ReadingTheValue, GivesTheProgramPathAndTheItems)
 INSTANTIATE_TEST_SUITE_P(
     Values, ReadingTheValue,
     testing::Values(
-        ReadCase{"quoted_items", R"("/opt/R" "/a.crv3" "-" "/b c.crv3")", "/opt/R", {"/a.crv3", "-", "/b c.crv3"}},
-        ReadCase{"program_only", R"("/opt/R")", "/opt/R", {}},
-        ReadCase{"empty_value", "", "", {}},
-        ReadCase{"surrounding_and_extra_spaces", R"(   "/opt/R"    "/a.crv3"   "-"  )", "/opt/R", {"/a.crv3", "-"}},
+        ReadCase{
+            "quoted_items", R"("/opt/R" "/a.crv3" "-" "/b c.crv3")", "/opt/R", {"/a.crv3", "-", "/b c.crv3"}},
+        ReadCase{"program_only", R"("/opt/R")", "/opt/R", {}}, ReadCase{"empty_value", "", "", {}},
+        ReadCase{"surrounding_and_extra_spaces",
+                 R"(   "/opt/R"    "/a.crv3"   "-"  )",
+                 "/opt/R",
+                 {"/a.crv3", "-"}},
         ReadCase{"unquoted_program_and_items", "/opt/R /a.crv3 -", "/opt/R", {"/a.crv3", "-"}},
         ReadCase{"blank_item_ends_the_list", R"("/opt/R" "/a.crv3" "   " "/b.crv3")", "/opt/R", {"/a.crv3"}},
         ReadCase{"empty_item_ends_the_list", R"("/opt/R" "" "/b.crv3")", "/opt/R", {}},
         ReadCase{"unclosed_item_ends_the_list", R"("/opt/R" "/a.crv3" "/b.crv3)", "/opt/R", {"/a.crv3"}},
         ReadCase{"unclosed_program_path_leaves_no_items", R"("/opt/R /a.crv3 /b.crv3)", "", {}},
         ReadCase{"numbered_form_is_read_as_items", R"("/opt/R" -m2 "/a.crv3")", "/opt/R", {"-m2", "/a.crv3"}},
-        ReadCase{"escapes_are_undone", R"("/opt/\$R" "a\"b" "c\\d" "e\`f" "100%%")", "/opt/$R",
+        ReadCase{"escapes_are_undone",
+                 R"("/opt/\$R" "a\"b" "c\\d" "e\`f" "100%%")",
+                 "/opt/$R",
                  {R"(a"b)", R"(c\d)", "e`f", "100%"}},
         ReadCase{"lone_backslash_stands", R"("/opt/R" "C:\c\a.crv3")", "/opt/R", {R"(C:\c\a.crv3)"}}),
     test::RowName());
@@ -112,15 +118,17 @@ TEST_P(HostilePaths, RoundTripThroughTheFile)
     EXPECT_EQ(autoloadItems(*value), (std::vector<std::string>{file, "-", GetParam().path}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, HostilePaths,
-    testing::Values(PathCase{"spaces", "my  curves "}, PathCase{"double_quotes", R"(the "best" one)"},
-                    PathCase{"dollar_and_backtick", "$HOME `id` $(rm -rf x)"},
-                    PathCase{"backslashes", R"(C:\c\a\\b\)"}, PathCase{"percent_field_codes", "100% %f %%u"},
-                    PathCase{"non_ascii", "Калибровка ✓ 日本"}, PathCase{"line_breaks_and_tabs", "a\nb\tc\rd"},
-                    PathCase{"equals_hash_and_semicolon", "a=b #c; [d]"},
-                    PathCase{"not_utf8", std::string("caf\xE9\xFF")}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(Paths, HostilePaths,
+                         testing::Values(PathCase{"spaces", "my  curves "},
+                                         PathCase{"double_quotes", R"(the "best" one)"},
+                                         PathCase{"dollar_and_backtick", "$HOME `id` $(rm -rf x)"},
+                                         PathCase{"backslashes", R"(C:\c\a\\b\)"},
+                                         PathCase{"percent_field_codes", "100% %f %%u"},
+                                         PathCase{"non_ascii", "Калибровка ✓ 日本"},
+                                         PathCase{"line_breaks_and_tabs", "a\nb\tc\rd"},
+                                         PathCase{"equals_hash_and_semicolon", "a=b #c; [d]"},
+                                         PathCase{"not_utf8", std::string("caf\xE9\xFF")}),
+                         test::RowName());
 
 TEST_F(AutostartStore, WritesADesktopEntryWhoseExecLauncherCanRead)
 {

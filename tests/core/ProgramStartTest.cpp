@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 // The text of `path` once it appears, within a few seconds; empty when it never does.
 std::string waitForFile(const std::string& path)
 {
-    for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+    for (auto deadline = std::chrono::steady_clock::now() + 10s;
+         std::chrono::steady_clock::now() < deadline;) {
         if (fileExists(path))
             return readFileBytes(path);
         std::this_thread::sleep_for(20ms);
@@ -43,15 +44,18 @@ protected:
     void SetUp() override
     {
         // Writes its parent, its session and its arguments.
-        writeExecutable(program, "#!/bin/sh\n"
-                                 "{ echo \"$PPID\"; cut -d')' -f2 /proc/$$/stat | cut -d' ' -f5; printf '%s\\n' \"$@\"; } > '" +
-                                     report + ".tmp' && mv '" + report + ".tmp' '" + report + "'\n");
+        writeExecutable(
+            program,
+            "#!/bin/sh\n"
+            "{ echo \"$PPID\"; cut -d')' -f2 /proc/$$/stat | cut -d' ' -f5; printf '%s\\n' \"$@\"; } > '" +
+                report + ".tmp' && mv '" + report + ".tmp' '" + report + "'\n");
     }
 };
 
 TEST_F(StartingPrograms, PassesEachArgumentAsItStandsWithoutAShell)
 {
-    const std::vector<std::string> arguments = {"/t1000", "two words", "$HOME", "`id`; rm -rf /", "\"quoted\"", ""};
+    const std::vector<std::string> arguments = {"/t1000",         "two words",  "$HOME",
+                                                "`id`; rm -rf /", "\"quoted\"", ""};
     const ProgramStartResult result = startProgram(program, arguments);
     EXPECT_TRUE(result.started());
     EXPECT_TRUE(result.reason.empty());
@@ -81,7 +85,9 @@ class StartFailures : public StartingPrograms, public testing::WithParamInterfac
 TEST_P(StartFailures, AreNumberedAsTheShellNumbersThem)
 {
     writeExecutable(folder.file("not executable"), "#!/bin/sh\n", 0644);
-    writeExecutable(folder.file("garbage"), std::string("\x7f" "ELF\x01\x02 not really", 14));
+    writeExecutable(folder.file("garbage"), std::string("\x7f"
+                                                        "ELF\x01\x02 not really",
+                                                        14));
     const ProgramStartResult result = startProgram(folder.file(GetParam().program), {"x"});
     EXPECT_FALSE(result.started());
     EXPECT_EQ(result.code, GetParam().code);
@@ -92,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StartFailures,
     testing::Values(FailureCase{"missing_file", "Rampello", ProgramStartResult::kFileNotFound},
                     FailureCase{"missing_folder", "no folder/Rampello", ProgramStartResult::kPathNotFound},
-                    FailureCase{"file_used_as_folder", "a program/Rampello", ProgramStartResult::kPathNotFound},
+                    FailureCase{"file_used_as_folder", "a program/Rampello",
+                                ProgramStartResult::kPathNotFound},
                     FailureCase{"not_executable", "not executable", ProgramStartResult::kAccessDenied},
                     FailureCase{"a_folder", "", ProgramStartResult::kAccessDenied},
                     FailureCase{"not_a_program", "garbage", ProgramStartResult::kOtherFailure}),

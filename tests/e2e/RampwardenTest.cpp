@@ -4,16 +4,15 @@
 #include "AutostartEntry.h"
 #include "BusNames.h"
 #include "ProgramRun.h"
+#include "QtTestApplication.h"
 #include "RunningProgram.h"
 #include "SimulatedDisplays.h"
 #include "XvfbServer.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,37 +21,19 @@
 namespace rampello {
 namespace {
 
+using test::processEventsUntil;
 using test::sampleRamp;
 using namespace std::chrono_literals;
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "rampwarden_e2e_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
-
-// Lets the bus deliver until `done` holds or `timeout` has passed; returns `done()`.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s)
-{
-    application();
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeout.count())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // An object on the session bus under a well-known name that records the calls it gets.
 class StandIn : public QDBusVirtualObject
 {
 public:
-    StandIn(const QString& service, const QString& path, std::function<QList<QVariant>(const QDBusMessage&)> answer)
+    StandIn(const QString& service, const QString& path,
+            std::function<QList<QVariant>(const QDBusMessage&)> answer)
         : m_service(service), m_path(path), m_answer(std::move(answer))
     {
-        application();
+        test::testApplication();
         QDBusConnection bus = QDBusConnection::sessionBus();
         EXPECT_TRUE(bus.registerService(m_service)) << m_service.toStdString();
         EXPECT_TRUE(bus.registerVirtualObject(m_path, this));
@@ -95,7 +76,8 @@ public:
     {
         std::vector<std::pair<int, int>> result;
         for (const QDBusMessage& call : calls)
-            if (call.interface() == QLatin1String(bus::kRampelloInterface) && call.member() == "OverseerState")
+            if (call.interface() == QLatin1String(bus::kRampelloInterface) &&
+                call.member() == "OverseerState")
                 result.emplace_back(call.arguments().value(0).toInt(), call.arguments().value(1).toInt());
         return result;
     }
@@ -106,8 +88,10 @@ class NotificationsStandIn : public StandIn
 {
 public:
     NotificationsStandIn()
-        : StandIn(QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-                  [this](const QDBusMessage&) { return QList<QVariant>{QVariant::fromValue(uint(calls.size()))}; })
+        : StandIn(QStringLiteral("org.freedesktop.Notifications"),
+                  QStringLiteral("/org/freedesktop/Notifications"), [this](const QDBusMessage&) {
+                      return QList<QVariant>{QVariant::fromValue(uint(calls.size()))};
+                  })
     {
     }
 
@@ -124,10 +108,9 @@ public:
 
 QDBusMessage callOverseer(const char* method)
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(bus::kOverseerService),
-                                                             QString::fromLatin1(bus::kOverseerPath),
-                                                             QString::fromLatin1(bus::kOverseerInterface),
-                                                             QString::fromLatin1(method));
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromLatin1(bus::kOverseerService), QString::fromLatin1(bus::kOverseerPath),
+        QString::fromLatin1(bus::kOverseerInterface), QString::fromLatin1(method));
     return QDBusConnection::sessionBus().call(call, QDBus::BlockWithGui, 5000);
 }
 
@@ -153,20 +136,27 @@ protected:
 
     std::map<std::string, std::string> environment() const
     {
-        return {{"DISPLAY", server.display()}, {"XDG_CONFIG_HOME", folder.file("config")}, {"RAMPELLO_DISPLAYS", ""},
-                {"QT_QPA_PLATFORM", ""}, {"LC_ALL", "C"}, {"LANG", "C"}};
+        return {{"DISPLAY", server.display()},
+                {"XDG_CONFIG_HOME", folder.file("config")},
+                {"RAMPELLO_DISPLAYS", ""},
+                {"QT_QPA_PLATFORM", ""},
+                {"LC_ALL", "C"},
+                {"LANG", "C"}};
     }
 
-    std::unique_ptr<test::RunningProgram> startRampwarden(const std::vector<std::string>& arguments = {"/t200"})
+    std::unique_ptr<test::RunningProgram> startRampwarden(const std::vector<std::string>& arguments = {
+                                                              "/t200"})
     {
-        auto program = std::make_unique<test::RunningProgram>(test::programPath("Rampwarden"), arguments, environment());
-        EXPECT_TRUE(waitUntil([&] { return !rampello.notices().empty(); })) << program->err();
+        auto program =
+            std::make_unique<test::RunningProgram>(test::programPath("Rampwarden"), arguments, environment());
+        EXPECT_TRUE(processEventsUntil([&] { return !rampello.notices().empty(); })) << program->err();
         return program;
     }
 
     bool screensHold(const tramparray& screen0, const tramparray& screen1, std::chrono::milliseconds timeout)
     {
-        return waitUntil([&] { return server.crtcGamma(0) == screen0 && server.crtcGamma(1) == screen1; }, timeout);
+        return processEventsUntil(
+            [&] { return server.crtcGamma(0) == screen0 && server.crtcGamma(1) == screen1; }, timeout);
     }
 };
 
@@ -176,26 +166,30 @@ TEST_F(RampwardenOnX, RestoresTheFileRampThatAnotherProgramChanged)
     EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}}));
     ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2), 5s)) << rampwarden->err();
 
-    ASSERT_TRUE(waitUntil([&] { return notifications.bodies().size() == 2; })); // both restored at the first check
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return notifications.bodies().size() == 2; })); // both restored at the first check
 
     // A game sets its own ramp on the second screen.
     notifications.calls.clear();
     server.setCrtcGamma(1, sampleRamp(9));
-    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2), 2s)) << rampwarden->err(); // a few intervals of 200 ms
-    ASSERT_TRUE(waitUntil([&] { return !notifications.bodies().empty(); }));
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2), 2s))
+        << rampwarden->err(); // a few intervals of 200 ms
+    ASSERT_TRUE(processEventsUntil([&] { return !notifications.bodies().empty(); }));
     EXPECT_TRUE(notifications.bodies()[0].starts_with("Content LUT № 2\n- video card "))
         << notifications.bodies()[0];
-    EXPECT_TRUE(notifications.bodies()[0].ends_with("\nchanged, but it was restored!")) << notifications.bodies()[0];
+    EXPECT_TRUE(notifications.bodies()[0].ends_with("\nchanged, but it was restored!"))
+        << notifications.bodies()[0];
     EXPECT_FALSE(rampwarden->waitForExit(0ms).has_value());
 }
 
 TEST_F(RampwardenOnX, ASecondInstanceEndsAtOnce)
 {
     const auto rampwarden = startRampwarden();
-    const test::ProgramResult another = test::runProgram(test::programPath("Rampwarden"), {"/t200"}, environment(), 10s);
+    const test::ProgramResult another =
+        test::runProgram(test::programPath("Rampwarden"), {"/t200"}, environment(), 10s);
     EXPECT_EQ(another.exitCode, 0);
     EXPECT_FALSE(rampwarden->waitForExit(0ms).has_value());
-    waitUntil([] { return false; }, 300ms);
+    processEventsUntil([] { return false; }, 300ms);
     EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}}));
 }
 
@@ -203,7 +197,7 @@ TEST_F(RampwardenOnX, QuitEndsItAndRampelloIsTold)
 {
     const auto rampwarden = startRampwarden();
     EXPECT_EQ(callOverseer("Quit").type(), QDBusMessage::ReplyMessage);
-    ASSERT_TRUE(waitUntil([&] { return rampwarden->waitForExit(0ms).has_value(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return rampwarden->waitForExit(0ms).has_value(); }));
     EXPECT_EQ(rampwarden->waitForExit(0ms), 0);
     EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}}));
     EXPECT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered(
@@ -214,7 +208,7 @@ TEST_F(RampwardenOnX, AStateRequestIsAnsweredToTheCaller)
 {
     const auto rampwarden = startRampwarden();
     EXPECT_EQ(callOverseer("RequestState").type(), QDBusMessage::ReplyMessage);
-    EXPECT_TRUE(waitUntil([&] { return rampello.notices().size() == 2; }));
+    EXPECT_TRUE(processEventsUntil([&] { return rampello.notices().size() == 2; }));
     EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {0, 0}}));
 }
 
@@ -222,19 +216,20 @@ TEST_F(RampwardenOnX, WithoutAnAutoloadValueItPausesAndSaysSo)
 {
     ASSERT_TRUE(entry.remove());
     const auto rampwarden = startRampwarden();
-    ASSERT_TRUE(waitUntil([&] { return rampello.notices().size() == 2; })) << rampwarden->err();
+    ASSERT_TRUE(processEventsUntil([&] { return rampello.notices().size() == 2; })) << rampwarden->err();
     EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {0, 1}}));
-    ASSERT_TRUE(waitUntil([&] { return !notifications.bodies().empty(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return !notifications.bodies().empty(); }));
     EXPECT_EQ(notifications.bodies(),
               std::vector<std::string>{"Attention! Autoload not set!\nStart Rampello and set up autoload."});
 }
 
 TEST_F(RampwardenOnX, ANonIntegerIntervalEndsItWithoutStarting)
 {
-    const test::ProgramResult run = test::runProgram(test::programPath("Rampwarden"), {"/t1s"}, environment(), 10s);
+    const test::ProgramResult run =
+        test::runProgram(test::programPath("Rampwarden"), {"/t1s"}, environment(), 10s);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("\"/t1s\""), std::string::npos) << run.err;
-    waitUntil([] { return false; }, 300ms);
+    processEventsUntil([] { return false; }, 300ms);
     EXPECT_TRUE(rampello.notices().empty());
     EXPECT_EQ(server.crtcGamma(0), identityRamp());
 }

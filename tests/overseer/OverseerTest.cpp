@@ -40,7 +40,10 @@ protected:
         writeFileAtomically(second, test::crv3Text(sampleRamp(2)));
     }
 
-    void setItems(const std::vector<AutoloadLine>& lines) { ASSERT_TRUE(entry.write(autoloadValue("/opt/R", lines))); }
+    void setItems(const std::vector<AutoloadLine>& lines)
+    {
+        ASSERT_TRUE(entry.write(autoloadValue("/opt/R", lines)));
+    }
 
     std::unique_ptr<Overseer> overseer(OverseerParameters parameters = {},
                                        const OverseerTexts& texts = OverseerTexts::english())
@@ -57,7 +60,9 @@ protected:
     {
         const std::string ramp = displays.file(id + ".ramp");
         const std::string witness = ramp + ".witness";
-        struct stat info {};
+        struct stat info
+        {
+        };
         const bool written = ::stat(witness.c_str(), &info) != 0 || info.st_nlink == 1;
         ::unlink(witness.c_str());
         EXPECT_EQ(::link(ramp.c_str(), witness.c_str()), 0);
@@ -67,8 +72,8 @@ protected:
     static Notice restoreNotice(int number, const std::string& card, const std::string& monitor)
     {
         return {NoticeKind::Information,
-                "Content LUT № " + std::to_string(number) + "\r\n- video card " + card + "\r\n- monitor " + monitor +
-                    "\r\nchanged, but it was restored!",
+                "Content LUT № " + std::to_string(number) + "\r\n- video card " + card + "\r\n- monitor " +
+                    monitor + "\r\nchanged, but it was restored!",
                 kTenSeconds};
     }
 };
@@ -137,7 +142,8 @@ TEST_F(OverseerCheck, TheHotKeyForcesOneLoadWithItsNotice)
     rampWritten("one");
     watcher->forceLoad();
     EXPECT_TRUE(rampWritten("one"));
-    EXPECT_EQ(notices, (std::vector<Notice>{{NoticeKind::Information, "Caused by forced load", kTenSeconds}}));
+    EXPECT_EQ(notices,
+              (std::vector<Notice>{{NoticeKind::Information, "Caused by forced load", kTenSeconds}}));
 
     // The request is used up: the next check compares again.
     notices.clear();
@@ -172,21 +178,23 @@ TEST_P(BadCurveFiles, FailWithTheirNoticeAndLeaveTheDisplayAlone)
     EXPECT_EQ(displays.ramp("one"), sampleRamp(7));
     EXPECT_EQ(displays.ramp("two"), sampleRamp(2)); // the next item is still checked
     ASSERT_EQ(notices.size(), 2u);
-    EXPECT_EQ(notices[0], (Notice{NoticeKind::Error,
-                                  "In function \"OpenThisFile(" + bad + ",0)\" exception occurred: " + GetParam().message,
-                                  0}));
+    EXPECT_EQ(
+        notices[0],
+        (Notice{NoticeKind::Error,
+                "In function \"OpenThisFile(" + bad + ",0)\" exception occurred: " + GetParam().message, 0}));
     EXPECT_EQ(notices[1], restoreNotice(2, "Card Two", "Monitor Two"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadCurveFiles,
-    testing::Values(BadFileCase{"point_256", "256\t1\t2\t3", "point 256 lies outside 0..255"},
-                    BadFileCase{"negative_point", "-1\t1\t2\t3", "point -1 lies outside 0..255"},
-                    BadFileCase{"value_70000", "12\t1\t70000\t3", "the value 70000 of point 12 lies outside 0..65535"},
-                    BadFileCase{"negative_value", "12\t-1\t2\t3", "the value -1 of point 12 lies outside 0..65535"},
-                    BadFileCase{"three_fields", "12\t1\t2",
-                                "the line of point 12 has 2 value(s), but red, green and blue are needed"},
-                    BadFileCase{"decimal_point", "12\t1.5\t2\t3", "'1.5' is not a valid integer value"}),
+    testing::Values(
+        BadFileCase{"point_256", "256\t1\t2\t3", "point 256 lies outside 0..255"},
+        BadFileCase{"negative_point", "-1\t1\t2\t3", "point -1 lies outside 0..255"},
+        BadFileCase{"value_70000", "12\t1\t70000\t3", "the value 70000 of point 12 lies outside 0..65535"},
+        BadFileCase{"negative_value", "12\t-1\t2\t3", "the value -1 of point 12 lies outside 0..65535"},
+        BadFileCase{"three_fields", "12\t1\t2",
+                    "the line of point 12 has 2 value(s), but red, green and blue are needed"},
+        BadFileCase{"decimal_point", "12\t1.5\t2\t3", "'1.5' is not a valid integer value"}),
     test::RowName());
 
 TEST_F(OverseerCheck, MissingFilesAndDashesAreSkippedButCounted)
@@ -205,10 +213,11 @@ TEST_F(OverseerCheck, FewerMonitorsThanItemsIsSaidOnceUntilResumed)
     displays.setLayout("adapter\tA\t1\tCard One\nmonitor\tone\t3\tMonitor One\n");
     setItems({{first, true}, {second, true}});
     displays.setRamp("one", sampleRamp(7));
-    const Notice fewer{NoticeKind::Warning,
-                       "Attention! The number of monitors since the startup settings LUT decreased. If the system "
-                       "numbering the remaining monitors have changed, the LUT is loaded incorrectly!",
-                       kTenSeconds};
+    const Notice fewer{
+        NoticeKind::Warning,
+        "Attention! The number of monitors since the startup settings LUT decreased. If the system "
+        "numbering the remaining monitors have changed, the LUT is loaded incorrectly!",
+        kTenSeconds};
     auto watcher = overseer();
 
     watcher->check();
@@ -250,7 +259,8 @@ TEST_F(OverseerCheck, DifferencesFilesRecordTheDifferingPointsOnlyWhenSomethingD
     watcher->check();
     const std::string header = "Точка\t|\tДанные в LUT\t|\tЗаменены данными из файла\r\n";
     EXPECT_EQ(readFileBytes(folder.file("differences_before_(mon_1).txt")),
-              header + "0\t|\t9\t2\t3\t|\t1\t2\t3\r\n" + "200\t|\t40001\t42002\t65535\t|\t40001\t42002\t44003\r\n");
+              header + "0\t|\t9\t2\t3\t|\t1\t2\t3\r\n" +
+                  "200\t|\t40001\t42002\t65535\t|\t40001\t42002\t44003\r\n");
     EXPECT_EQ(readFileBytes(folder.file("differences_after_(mon_1).txt")), header);
     EXPECT_FALSE(fileExists(folder.file("differences_before_(mon_2).txt")));
     EXPECT_FALSE(fileExists(folder.file("differences_after_(mon_2).txt")));
@@ -259,8 +269,8 @@ TEST_F(OverseerCheck, DifferencesFilesRecordTheDifferingPointsOnlyWhenSomethingD
 
 TEST_F(OverseerCheck, AMissingAutoloadValuePausesWithItsNotice)
 {
-    const Notice noAutoload{NoticeKind::Warning, "Attention! Autoload not set!\r\nStart Rampello and set up autoload.",
-                            5000};
+    const Notice noAutoload{NoticeKind::Warning,
+                            "Attention! Autoload not set!\r\nStart Rampello and set up autoload.", 5000};
     auto watcher = overseer();
     watcher->check();
     EXPECT_TRUE(watcher->paused());
@@ -291,16 +301,19 @@ TEST_F(OverseerCheck, DisplaysThatRefuseAreErrorsNotRestores)
     overseer()->check();
     ASSERT_EQ(notices.size(), 3u);
     EXPECT_EQ(notices[0].kind, NoticeKind::Error);
-    EXPECT_TRUE(notices[0].text.starts_with("Error creating context monitor \"Monitor Three\" or while filling it "
-                                            "with the array: "))
+    EXPECT_TRUE(
+        notices[0].text.starts_with("Error creating context monitor \"Monitor Three\" or while filling it "
+                                    "with the array: "))
         << notices[0].text;
-    EXPECT_TRUE(notices[1].text.starts_with("In function \"setdevicegammaramp(MyMonitors[0].dc,MyMonitors[0i]."
-                                            "origramparray)\"exception occurred: the video card did not take the LUT"))
+    EXPECT_TRUE(notices[1].text.starts_with(
+        "In function \"setdevicegammaramp(MyMonitors[0].dc,MyMonitors[0i]."
+        "origramparray)\"exception occurred: the video card did not take the LUT"))
         << notices[1].text;
-    EXPECT_EQ(notices[2], (Notice{NoticeKind::Error,
-                                  "In function \"setdevicegammaramp(MyMonitors[1].dc,MyMonitors[1i].origramparray)\""
-                                  "exception occurred: no device context for the monitor",
-                                  0}));
+    EXPECT_EQ(notices[2],
+              (Notice{NoticeKind::Error,
+                      "In function \"setdevicegammaramp(MyMonitors[1].dc,MyMonitors[1i].origramparray)\""
+                      "exception occurred: no device context for the monitor",
+                      0}));
     EXPECT_EQ(displays.ramp("one"), sampleRamp(7));
 }
 
@@ -343,10 +356,11 @@ TEST_F(OverseerCheck, RussianTextsForTheRussianGroup)
     setItems({{first, true}});
     displays.setRamp("one", sampleRamp(7));
     overseer({}, OverseerTexts::russian())->check();
-    EXPECT_EQ(notices, (std::vector<Notice>{{NoticeKind::Information,
-                                             "Содержимое LUT № 1\r\n- видеокарта Card One\r\n- монитор Monitor One\r\n"
-                                             "изменилось, но было восстановлено!",
-                                             kTenSeconds}}));
+    EXPECT_EQ(notices,
+              (std::vector<Notice>{{NoticeKind::Information,
+                                    "Содержимое LUT № 1\r\n- видеокарта Card One\r\n- монитор Monitor One\r\n"
+                                    "изменилось, но было восстановлено!",
+                                    kTenSeconds}}));
 }
 
 // ---- Starting Rampello ----
@@ -359,8 +373,8 @@ protected:
     // An executable that leaves a marker when it runs.
     void writeProgram(const std::string& path) const
     {
-        writeFileAtomically(path, "#!/bin/sh\necho \"$0\" > '" + marker + ".tmp' && mv '" + marker + ".tmp' '" +
-                                      marker + "'\n");
+        writeFileAtomically(path, "#!/bin/sh\necho \"$0\" > '" + marker + ".tmp' && mv '" + marker +
+                                      ".tmp' '" + marker + "'\n");
         ::chmod(path.c_str(), 0755);
     }
 

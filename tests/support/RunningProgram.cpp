@@ -49,8 +49,14 @@ std::optional<int> RunningProgram::waitForExit(std::chrono::milliseconds timeout
     return m_exitCode;
 }
 
-std::string RunningProgram::out() const { return readFileBytes(m_output.file("out")); }
+std::string RunningProgram::out() const
+{
+    return readFileBytes(m_output.file("out"));
+}
 
-std::string RunningProgram::err() const { return readFileBytes(m_output.file("err")); }
+std::string RunningProgram::err() const
+{
+    return readFileBytes(m_output.file("err"));
+}
 
 } // namespace rampello::test

@@ -1,0 +1,35 @@
+#pragma once
+// The Qt application object a test needs for the session bus, and waiting while its events (bus
+// messages among them) are handled. For tests that link Qt.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <functional>
+
+namespace rampello::test {
+
+// Made on first use and kept for the whole test program.
+inline QCoreApplication& testApplication()
+{
+    static int argc = 1;
+    static char name[] = "rampello_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication instance(argc, argv);
+    return instance;
+}
+
+// Handles events until `done` holds or `timeout` has passed; returns done().
+inline bool processEventsUntil(const std::function<bool()>& done,
+                               std::chrono::milliseconds timeout = std::chrono::seconds(10))
+{
+    testApplication();
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeout.count())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+} // namespace rampello::test
