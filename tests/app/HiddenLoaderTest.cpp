@@ -1,12 +1,13 @@
 #include "HiddenLoader.h"
 
+#include "LoaderTestText.h"
 #include "LutFileLoader.h"
 #include "OverseerLink.h"
+#include "QtTestApplication.h"
 #include "RowName.h"
 #include "SimulatedDisplays.h"
 #include "TextFile.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -56,15 +57,6 @@ protected:
         monitors.FindMonitors();
     }
 
-    std::string resolved(const std::string& text)
-    {
-        std::string result = text;
-        for (const auto& [name, path] : files)
-            for (size_t at = result.find(name); at != std::string::npos; at = result.find(name, at + path.size()))
-                result.replace(at, name.size(), path);
-        return result;
-    }
-
     tramparray expected(Holds holds, int before) const
     {
         switch (holds) {
@@ -78,31 +70,18 @@ protected:
             return sampleRamp(before);
         }
     }
-
-    // The log's entries without their time stamps ("yyyy.mm.dd - hh:mm:ss ", 22 characters).
-    std::vector<std::string> logEntries() const
-    {
-        std::vector<std::string> entries;
-        if (fileExists(log.path()))
-            for (const std::string& line : readTextLines(log.path()))
-                entries.push_back(line.size() >= 22 ? line.substr(22) : line);
-        return entries;
-    }
 };
 
 TEST_P(HiddenLoading, LoadsTheNamedFilesAndLogsOnlyWhatWentWrong)
 {
-    std::vector<std::string> parameters;
-    for (const std::string& parameter : GetParam().parameters)
-        parameters.push_back(resolved(parameter));
-    HiddenLoader(monitors, log, folder.path() + "/").loadFiles(parameters);
+    HiddenLoader(monitors, log, folder.path() + "/").loadFiles(test::withFiles(GetParam().parameters, files));
 
     EXPECT_EQ(displays.ramp("one"), expected(GetParam().one, 7));
     EXPECT_EQ(displays.ramp("two"), expected(GetParam().two, 8));
-    const std::vector<std::string> entries = logEntries();
+    const std::vector<std::string> entries = test::errorLogEntries(log.path());
     ASSERT_EQ(entries.size(), GetParam().log.size());
     for (size_t i = 0; i < entries.size(); ++i)
-        EXPECT_TRUE(entries[i].starts_with(resolved(GetParam().log[i]))) << entries[i];
+        EXPECT_TRUE(entries[i].starts_with(test::withFiles(GetParam().log[i], files))) << entries[i];
 }
 
 const std::string kFewerMonitors = "Внимание! Количество мониторов со времени настройки автозагрузки LUT уменьшилось. "
@@ -129,41 +108,46 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"dash_past_the_last_monitor_is_no_file", {"FIRST", "SECOND", "-"}, Holds::First, Holds::Second, {}}),
     test::RowName());
 
-TEST(LutFileLoader, ADisplayThatRefusesTheLutIsAFailureAndLogged)
+// Single loads onto simulated displays, with an error log and a curve file.
+class LutFileLoading : public testing::Test
 {
-    test::SimulatedDisplays displays("adapter\tA\t1\tCard\nmonitor\tone\t3\tMonitor\twrite\n");
-    displays.setRamp("one", sampleRamp(7));
-    const auto backend = openSimulatedDisplayGamma(displays.folder());
-    MonitorTable monitors(*backend);
-    monitors.FindMonitors();
+protected:
     test::TemporaryFolder folder;
-    const ErrorLog log(folder.path() + "/", ":");
+    const ErrorLog log{folder.path() + "/", ":"};
     const std::string curve = folder.file("curve.crv3");
-    writeFileAtomically(curve, test::crv3Text(sampleRamp(1)));
+    std::unique_ptr<test::SimulatedDisplays> displays;
+    std::unique_ptr<DisplayGamma> backend;
+    std::unique_ptr<MonitorTable> monitors;
 
-    EXPECT_FALSE(LutFileLoader(monitors, log).SetLutFromFileToMonitor(curve, 1));
-    EXPECT_EQ(displays.ramp("one"), sampleRamp(7));
-    const std::vector<std::string> lines = readTextLines(log.path());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(lines[0].substr(22).starts_with("В функции \"setdevicegammaramp(MyMonitors[0].dc,MyMonitors[0]."
-                                                "origramparray)\" произошло исключение: видеокарта не приняла LUT"))
-        << lines[0];
+    void open(const std::string& layout, const tramparray& curveRamp)
+    {
+        displays = std::make_unique<test::SimulatedDisplays>(layout);
+        displays->setRamp("one", sampleRamp(7));
+        backend = openSimulatedDisplayGamma(displays->folder());
+        monitors = std::make_unique<MonitorTable>(*backend);
+        monitors->FindMonitors();
+        writeFileAtomically(curve, test::crv3Text(curveRamp));
+    }
+};
+
+TEST_F(LutFileLoading, ADisplayThatRefusesTheLutIsAFailureAndLogged)
+{
+    open("adapter\tA\t1\tCard\nmonitor\tone\t3\tMonitor\twrite\n", sampleRamp(1));
+    EXPECT_FALSE(LutFileLoader(*monitors, log).SetLutFromFileToMonitor(curve, 1));
+    EXPECT_EQ(displays->ramp("one"), sampleRamp(7));
+    const std::vector<std::string> entries = test::errorLogEntries(log.path());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].starts_with("В функции \"setdevicegammaramp(MyMonitors[0].dc,MyMonitors[0]."
+                                       "origramparray)\" произошло исключение: видеокарта не приняла LUT"))
+        << entries[0];
 }
 
-TEST(LutFileLoader, ReportsSuccessOnlyWhenTheFileReachedTheDisplay)
+TEST_F(LutFileLoading, ReportsSuccessOnlyWhenTheFileReachedTheDisplay)
 {
-    test::SimulatedDisplays displays(test::SimulatedDisplays::kTwoMonitors);
-    const auto backend = openSimulatedDisplayGamma(displays.folder());
-    MonitorTable monitors(*backend);
-    monitors.FindMonitors();
-    test::TemporaryFolder folder;
-    const ErrorLog log(folder.path() + "/", ":");
-    const std::string curve = folder.file("curve.crv3");
-    writeFileAtomically(curve, test::crv3Text(sampleRamp(3)));
-    LutFileLoader loader(monitors, log);
-
+    open(test::SimulatedDisplays::kTwoMonitors, sampleRamp(3));
+    LutFileLoader loader(*monitors, log);
     EXPECT_TRUE(loader.SetLutFromFileToMonitor(curve, 2));
-    EXPECT_EQ(displays.ramp("two"), sampleRamp(3));
+    EXPECT_EQ(displays->ramp("two"), sampleRamp(3));
     EXPECT_FALSE(loader.SetLutFromFileToMonitor(folder.file("none.crv3"), 1));
     EXPECT_FALSE(fileExists(log.path()));
 }
@@ -175,10 +159,7 @@ protected:
     static void SetUpTestSuite()
     {
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/rampello-test-bus", 1);
-        static int argc = 1;
-        static char name[] = "app_tests";
-        static char* argv[] = {name, nullptr};
-        static QCoreApplication application(argc, argv);
+        test::testApplication();
     }
 
     test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};

@@ -6,11 +6,9 @@
 #include "RunningProgram.h"
 #include "XvfbServer.h"
 
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include "SessionBus.h"
+
 #include <QDBusMessage>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -19,30 +17,6 @@ namespace rampello {
 namespace {
 
 using namespace std::chrono_literals;
-
-QDBusConnectionInterface& bus()
-{
-    static int argc = 1;
-    static char name[] = "rampello_e2e_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-    return *QDBusConnection::sessionBus().interface();
-}
-
-// The process owning Rampello's name once one does, within `timeout`; 0 when none does.
-uint rampelloProcess(std::chrono::milliseconds timeout)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        const QDBusReply<uint> pid = bus().servicePid(bus::kRampelloService);
-        if (pid.isValid())
-            return pid.value();
-        if (clock.elapsed() >= timeout.count())
-            return 0;
-        std::this_thread::sleep_for(20ms);
-    }
-}
 
 TEST(RampelloOnTheBus, TheFirstInstanceOwnsTheNameAndTakesTheOverseersNotices)
 {
@@ -53,13 +27,13 @@ TEST(RampelloOnTheBus, TheFirstInstanceOwnsTheNameAndTakesTheOverseersNotices)
         {"XDG_DATA_HOME", home.file("data")}, {"XDG_CONFIG_HOME", home.file("config")}};
 
     const test::RunningProgram first(test::programPath("Rampello"), {}, environment);
-    ASSERT_EQ(rampelloProcess(10s), uint(first.pid())) << first.err();
+    ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 10s), uint(first.pid())) << first.err();
 
     // A second window runs without the name.
     test::RunningProgram second(test::programPath("Rampello"), {}, environment);
     std::this_thread::sleep_for(500ms);
     EXPECT_FALSE(second.waitForExit(0ms).has_value()) << second.err();
-    EXPECT_EQ(rampelloProcess(0ms), uint(first.pid()));
+    EXPECT_EQ(test::serviceProcess(bus::kRampelloService, 0ms), uint(first.pid()));
 
     for (const auto& [started, paused] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{2, 1}}) {
         QDBusMessage call = QDBusMessage::createMethodCall(bus::kRampelloService, bus::kRampelloPath,

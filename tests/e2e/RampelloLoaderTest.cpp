@@ -2,6 +2,7 @@
 // onto the monitors, logs what went wrong, starts Rampwarden when asked and ends without a window.
 
 #include "BusNames.h"
+#include "LoaderTestText.h"
 #include "ProgramRun.h"
 #include "RowName.h"
 #include "RunningProgram.h"
@@ -9,15 +10,13 @@
 #include "TextFile.h"
 #include "XvfbServer.h"
 
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include "SessionBus.h"
+
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <thread>
 
 namespace rampello {
 namespace {
@@ -25,46 +24,20 @@ namespace {
 using test::sampleRamp;
 using namespace std::chrono_literals;
 
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "rampello_e2e_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
-
-QDBusConnectionInterface& bus()
-{
-    application();
-    return *QDBusConnection::sessionBus().interface();
-}
-
-// The process that owns Rampwarden's name on the session bus, once one does; 0 when none does
-// within `timeout`.
+// The process that owns Rampwarden's name, once one does within `timeout`; 0 when none does.
 uint overseerProcess(std::chrono::milliseconds timeout = 10s)
 {
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        const QDBusReply<uint> pid = bus().servicePid(bus::kOverseerService);
-        if (pid.isValid())
-            return pid.value();
-        if (clock.elapsed() >= timeout.count())
-            return 0;
-        std::this_thread::sleep_for(20ms);
-    }
+    return test::serviceProcess(bus::kOverseerService, timeout);
 }
 
 void quitOverseer()
 {
-    if (!bus().isServiceRegistered(bus::kOverseerService).value())
+    if (!test::sessionBus().isServiceRegistered(bus::kOverseerService).value())
         return;
     const QDBusMessage call = QDBusMessage::createMethodCall(bus::kOverseerService, bus::kOverseerPath,
                                                              bus::kOverseerInterface, "Quit");
     QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
-    for (int i = 0; i < 250 && bus().isServiceRegistered(bus::kOverseerService).value(); ++i)
-        std::this_thread::sleep_for(20ms);
+    test::processEventsUntil([] { return !test::sessionBus().isServiceRegistered(bus::kOverseerService).value(); }, 5s);
 }
 
 // The words of a process's command line.
@@ -114,15 +87,6 @@ protected:
                 {"XDG_DATA_HOME", home.file("data")}, {"XDG_CONFIG_HOME", home.file("config")}};
     }
 
-    std::string resolved(const std::string& text)
-    {
-        std::string result = text;
-        for (const auto& [name, path] : files)
-            for (size_t at = result.find(name); at != std::string::npos; at = result.find(name, at + path.size()))
-                result.replace(at, name.size(), path);
-        return result;
-    }
-
     std::map<std::string, std::string> environmentWith(const std::map<std::string, std::string>& changes) const
     {
         std::map<std::string, std::string> env = environment();
@@ -130,17 +94,9 @@ protected:
             env[name] = value;
         return env;
     }
-    std::vector<std::string> resolved(const std::vector<std::string>& parameters)
-    {
-        std::vector<std::string> result;
-        for (const std::string& parameter : parameters)
-            result.push_back(resolved(parameter));
-        return result;
-    }
-
     test::ProgramResult rampello(const std::vector<std::string>& parameters)
     {
-        return test::runProgram(test::programPath("Rampello"), resolved(parameters), environment());
+        return test::runProgram(test::programPath("Rampello"), test::withFiles(parameters, files), environment());
     }
 
     // Runs Rampello with its output going to files, as the session runs it: a Rampwarden it
@@ -149,20 +105,11 @@ protected:
                                    const std::map<std::string, std::string>& changes,
                                    const std::string& program = test::programPath("Rampello"))
     {
-        test::RunningProgram run(program, resolved(parameters), environmentWith(changes));
+        test::RunningProgram run(program, test::withFiles(parameters, files), environmentWith(changes));
         return run.waitForExit(20s).value_or(-1);
     }
 
-    // The log's entries without their time stamps.
-    std::vector<std::string> logEntries() const
-    {
-        const std::string log = settingsFolder + "RampelloErrorLog.txt";
-        std::vector<std::string> entries;
-        if (fileExists(log))
-            for (const std::string& line : readTextLines(log))
-                entries.push_back(line.size() >= 22 ? line.substr(22) : line);
-        return entries;
-    }
+    std::vector<std::string> logEntries() const { return test::errorLogEntries(settingsFolder + "RampelloErrorLog.txt"); }
 };
 
 // What a monitor holds after the run.
@@ -201,7 +148,7 @@ TEST_P(LoaderRuns, LoadsTheFilesAndEndsWithoutAWindow)
     const std::vector<std::string> entries = logEntries();
     ASSERT_EQ(entries.size(), GetParam().log.size());
     for (size_t i = 0; i < entries.size(); ++i)
-        EXPECT_TRUE(entries[i].starts_with(resolved(GetParam().log[i]))) << entries[i];
+        EXPECT_TRUE(entries[i].starts_with(test::withFiles(GetParam().log[i], files))) << entries[i];
     // The hidden loader writes no settings.
     EXPECT_EQ(readFileBytes(settingsFolder + "Rampello.ini"), "[LOADER]\r\nIsDelay=0\r\n");
 }
