@@ -4,6 +4,7 @@
 #include "ColorSpaceBox.h"
 #include "CurveFileDialogs.h"
 #include "CyclicReading.h"
+#include "LutCellDelegate.h"
 #include "LutTableText.h"
 #include "ProgramVersion.h"
 #include "Skins.h"
@@ -127,6 +128,7 @@ void TRampelloForm1::setUpTable()
 {
     QTableView* view = m_ui->LutTable;
     view->setModel(&m_table);
+    view->setItemDelegate(new LutCellDelegate(m_table, view));
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     // The current cell always has its editor open.
@@ -352,8 +354,7 @@ void TRampelloForm1::FindMonitors(bool testTabs)
             m_ui->MonitorTabs->addTab(tr("Монитор ") + QString::number(m_monitors.count() + k + 1));
         m_ui->MonitorTabs->setCurrentIndex(0);
     }
-    if (m_monitors.count() == 0)
-        m_ui->NameMonitor->setPlaceholderText(tr("Мониторы не найдены"));
+    m_ui->NameMonitor->setPlaceholderText(m_monitors.count() == 0 ? tr("Мониторы не найдены") : QString());
     SwitchToMonitor(0);
 }
 
@@ -424,9 +425,7 @@ void TRampelloForm1::LoadMonFromArr(int NewTab)
     m_ui->NameMonitor->setToolTip(QString::fromStdString(monitor.NameMonitorHint));
     m_ui->NameVideocard->setCursorPosition(0);
     m_ui->NameMonitor->setCursorPosition(0);
-    m_filling = true;
     m_table.setRamp(monitor.origramparray);
-    m_filling = false;
 }
 
 void TRampelloForm1::ClearTable()
@@ -435,9 +434,7 @@ void TRampelloForm1::ClearTable()
         field->clear();
         field->setToolTip({});
     }
-    m_filling = true;
     m_table.clear();
-    m_filling = false;
 }
 
 bool TRampelloForm1::FillGraphFromArr(int Mon, int g1, int g2, int g3, int g4)
@@ -467,7 +464,7 @@ bool TRampelloForm1::TableToArr()
 
 void TRampelloForm1::cellSelected()
 {
-    if (m_filling || !m_monitors.contains(m_newTab))
+    if (!m_monitors.contains(m_newTab))
         return;
     TableToArr();
     FillGraphFromArr(m_newTab, 0, 3, 2, 1);
@@ -648,8 +645,10 @@ void TRampelloForm1::setColorSpaceSelection(int index)
 
 void TRampelloForm1::setColorSpaceError(bool error)
 {
+    if (error == m_colorSpaceError)
+        return;
     m_colorSpaceError = error;
-    m_ui->ComboColorSpace->setProperty("invalid", error);
+    // Red over any skin; leaving the state gives the box back to the skin or the window colours.
     m_ui->ComboColorSpace->setStyleSheet(error ? "QComboBox { background-color: #e03c3c; color: #ffffff; }" : "");
 }
 

@@ -161,7 +161,6 @@ private:
     int m_kanal = 0;             // kanal: the channel of a one-channel curve file, 0 none
     int m_colorSpaceEntry = -1;  // the entry selected in the colour-space box; -1 for free text
     bool m_colorSpaceError = false;
-    bool m_filling = false;      // the window itself is changing controls: no take-over, no box handling
     bool m_hints = true;
     QString m_curveStartFolder;  // where the open dialog starts: the folder of the last file read
     QString m_curveSaveFolder;   // where the save dialog starts: the folder of the last file saved

@@ -206,6 +206,24 @@ TEST_F(MainWindow, ReadsWritesAndResetsTheVideoCard)
     EXPECT_EQ(tableRamp(), sampleRamp(6));
 }
 
+TEST_F(MainWindow, ACellBeingEditedIsWrittenAsTyped)
+{
+    open();
+    showActive();
+    table()->setFocus();
+    table()->setCurrentIndex(table()->model()->index(5, 0));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the current cell has its editor open";
+    editor->selectAll();
+    QTest::keyClicks(editor, "4321");
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClicks(editor, "1");
+    EXPECT_EQ(editor->text().toStdString(), "14321") << "the cursor stays where the user put it";
+
+    QTest::keySequence(form.get(), QKeySequence("Shift+Ctrl+S"));
+    EXPECT_EQ(rampValue(displays.ramp("one"), Channel::Red, 5), 14321);
+}
+
 TEST_F(MainWindow, ANonIntegerCellStopsTheWriteAndLeavesTheCardAlone)
 {
     open();
