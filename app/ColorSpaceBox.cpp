@@ -49,6 +49,9 @@ QString ColorSpaceBox::hint(const TColorSpacesArr& list, int selected, const QLo
     return text;
 }
 
-QString ColorSpaceBox::customGammaHint() { return tr("Гамма текущего <b>цветового пространства</b>"); }
+QString ColorSpaceBox::customGammaHint()
+{
+    return tr("Гамма текущего <b>цветового пространства</b>");
+}
 
 } // namespace rampello

@@ -19,9 +19,9 @@ public:
     // What typed text means.
     struct FreeText
     {
-        bool valid = false;   // a number in the user's format; otherwise the box shows its error state
-        double gamma = 0;     // the number, at least 1
-        QString replacement;  // "1" when the number was below 1 and the text must change; else empty
+        bool valid = false;  // a number in the user's format; otherwise the box shows its error state
+        double gamma = 0;    // the number, at least 1
+        QString replacement; // "1" when the number was below 1 and the text must change; else empty
     };
     static FreeText parseFreeText(const QString& text, const QLocale& locale);
 

@@ -13,8 +13,8 @@ QStringList CurveFileDialogs::saveFilters()
 
 QStringList CurveFileDialogs::openFilters()
 {
-    return {tr("Общий файл каналов (*.crv3)"), tr("Отдельные файлы каналов (*.crv1)"), tr("Текстовый файл (*.txt)"),
-            tr("Все файлы (*.*)")};
+    return {tr("Общий файл каналов (*.crv3)"), tr("Отдельные файлы каналов (*.crv1)"),
+            tr("Текстовый файл (*.txt)"), tr("Все файлы (*.*)")};
 }
 
 std::unique_ptr<QFileDialog> CurveFileDialogs::openDialog(QWidget* parent, const QString& startFolder)
@@ -42,7 +42,8 @@ std::unique_ptr<QFileDialog> CurveFileDialogs::saveDialog(QWidget* parent, const
         if (index < 0 || !nameEdit || nameEdit->text().isEmpty())
             return;
         const std::string_view extension = curveFileExtension(CurveFileKind(index + 1));
-        nameEdit->setText(QString::fromStdString(changeFileExtension(nameEdit->text().toStdString(), extension)));
+        nameEdit->setText(
+            QString::fromStdString(changeFileExtension(nameEdit->text().toStdString(), extension)));
     });
     return dialog;
 }

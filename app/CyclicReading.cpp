@@ -19,7 +19,8 @@ CyclicReading::Press CyclicReading::press(TMyMonitor& monitor, bool altHeld)
 
 bool CyclicReading::timerNeeded(const TMyMonitors& monitors)
 {
-    return std::any_of(monitors.begin(), monitors.end(), [](const TMyMonitor& m) { return m.FromLUTButtonDown; });
+    return std::any_of(monitors.begin(), monitors.end(),
+                       [](const TMyMonitor& m) { return m.FromLUTButtonDown; });
 }
 
 std::vector<int> CyclicReading::monitorsToRead(const TMyMonitors& monitors)

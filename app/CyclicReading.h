@@ -15,7 +15,8 @@ public:
     static constexpr int kIntervalMs = 1000;
 
     // What a press of "Из LUT" does.
-    enum class Press {
+    enum class Press
+    {
         ReadOnce, // read the LUT now
         Started,  // with Alt held: the monitor reads cyclically from now on
         Stopped,  // the monitor read cyclically: it stops

@@ -16,11 +16,15 @@ HiddenLoader::HiddenLoader(MonitorTable& MyMonitors, const ErrorLog& log, std::s
 
 QString HiddenLoader::fewerMonitorsText()
 {
-    return tr("Внимание! Количество мониторов со времени настройки автозагрузки LUT уменьшилось. Если системная "
-              "нумерация оставшихся мониторов изменилась, LUT загрузились неправильно!");
+    return tr(
+        "Внимание! Количество мониторов со времени настройки автозагрузки LUT уменьшилось. Если системная "
+        "нумерация оставшихся мониторов изменилась, LUT загрузились неправильно!");
 }
 
-std::string HiddenLoader::overseerPath() const { return m_programFolder + OverseerLink::kProgramName; }
+std::string HiddenLoader::overseerPath() const
+{
+    return m_programFolder + OverseerLink::kProgramName;
+}
 
 void HiddenLoader::run(const std::vector<std::string>& parameters, const LoaderOptions& options)
 {

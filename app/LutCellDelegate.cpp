@@ -17,7 +17,9 @@ QWidget* LutCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QAbstractItemModel* model = &m_model;
         connect(edit, &QLineEdit::textEdited, edit,
-                [model, cell = QPersistentModelIndex(index)](const QString& text) { model->setData(cell, text); });
+                [model, cell = QPersistentModelIndex(index)](const QString& text) {
+                    model->setData(cell, text);
+                });
     }
     return editor;
 }

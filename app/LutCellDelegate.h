@@ -14,7 +14,8 @@ public:
     // `model` is the table's, which the editors write into.
     LutCellDelegate(QAbstractItemModel& model, QObject* parent);
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     // An editor already showing the cell's text is left alone, so that its cursor stays put.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 

@@ -42,7 +42,8 @@ LutChart::LutChart(QWidget* parent) : QChartView(parent)
     chart->addAxis(m_axisY, Qt::AlignLeft);
 
     const std::array<QString, 4> names{tr("Кр."), tr("Зел."), tr("Син."), tr("Ярк.")};
-    const std::array<QColor, 4> colours{QColor(Qt::red), QColor(0, 255, 0), QColor(128, 128, 255), QColor(Qt::gray)};
+    const std::array<QColor, 4> colours{QColor(Qt::red), QColor(0, 255, 0), QColor(128, 128, 255),
+                                        QColor(Qt::gray)};
     for (size_t i = 0; i < m_series.size(); ++i) {
         auto* series = new QLineSeries(chart);
         series->setName(names[i]);
@@ -84,7 +85,10 @@ void LutChart::clearCurves()
         series->clear();
 }
 
-void LutChart::setSeriesVisible(int series, bool visible) { m_series[size_t(series)]->setVisible(visible); }
+void LutChart::setSeriesVisible(int series, bool visible)
+{
+    m_series[size_t(series)]->setVisible(visible);
+}
 
 void LutChart::setAxesVisible(bool visible)
 {

@@ -18,7 +18,13 @@ class LutChart : public QChartView
 
 public:
     // The series, in the order of their creation: "Кр.", "Зел.", "Син.", "Ярк.".
-    enum Series { Red = 0, Green = 1, Blue = 2, Brightness = 3 };
+    enum Series
+    {
+        Red = 0,
+        Green = 1,
+        Blue = 2,
+        Brightness = 3
+    };
 
     explicit LutChart(QWidget* parent = nullptr);
 

@@ -11,8 +11,9 @@ bool LutFileLoader::OpenThisFile(const std::string& NameThisFile, int Mon)
         readCurveIntoRamp(NameThisFile, m_monitors[Mon].origramparray);
         return true;
     } catch (const std::exception& error) {
-        m_log.append(tr("В функции ").toStdString() + "\"OpenThisFile(" + NameThisFile + "," + std::to_string(Mon) +
-                     ")\" " + tr("произошло исключение: ").toStdString() + error.what());
+        m_log.append(tr("В функции ").toStdString() + "\"OpenThisFile(" + NameThisFile + "," +
+                     std::to_string(Mon) + ")\" " + tr("произошло исключение: ").toStdString() +
+                     error.what());
         return false;
     }
 }
@@ -46,8 +47,9 @@ bool LutFileLoader::SetLutFromFileToMonitor(const std::string& par, int num)
     if (failure.empty())
         return true;
     const std::string index = std::to_string(m);
-    m_log.append(tr("В функции ").toStdString() + "\"setdevicegammaramp(MyMonitors[" + index + "].dc,MyMonitors[" +
-                 index + "].origramparray)\" " + tr("произошло исключение: ").toStdString() + failure);
+    m_log.append(tr("В функции ").toStdString() + "\"setdevicegammaramp(MyMonitors[" + index +
+                 "].dc,MyMonitors[" + index + "].origramparray)\" " +
+                 tr("произошло исключение: ").toStdString() + failure);
     return false;
 }
 

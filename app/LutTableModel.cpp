@@ -6,9 +6,15 @@ namespace rampello {
 
 LutTableModel::LutTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-int LutTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kRampPoints; }
+int LutTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kRampPoints;
+}
 
-int LutTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+int LutTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
 
 QString& LutTableModel::cell(int point, Channel channel)
 {
@@ -86,8 +92,8 @@ void LutTableModel::clear()
 
 bool LutTableModel::takeOver(tramparray& ramp, tramparrayX& brightness) const
 {
-    return LutTableText::takeOver([this](int point, Channel channel) { return cellText(point, channel); }, ramp,
-                                  brightness);
+    return LutTableText::takeOver([this](int point, Channel channel) { return cellText(point, channel); },
+                                  ramp, brightness);
 }
 
 } // namespace rampello

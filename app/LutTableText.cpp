@@ -4,9 +4,15 @@
 
 namespace rampello {
 
-QStringList LutTableText::headings() { return {tr("Кр."), tr("Зел."), tr("Син.")}; }
+QStringList LutTableText::headings()
+{
+    return {tr("Кр."), tr("Зел."), tr("Син.")};
+}
 
-QString LutTableText::invalidValueText() { return tr("Некорректное значение в таблице!"); }
+QString LutTableText::invalidValueText()
+{
+    return tr("Некорректное значение в таблице!");
+}
 
 bool LutTableText::takeOver(const CellText& cell, tramparray& ramp, tramparrayX& brightness)
 {

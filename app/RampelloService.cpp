@@ -21,8 +21,9 @@ bool RampelloService::registerOnSessionBus()
     if (!bus.isConnected() || !bus.interface())
         return false;
     // The name goes to the first instance only; a later one neither queues for it nor takes it.
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
-        bus::kRampelloService, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus.interface()->registerService(bus::kRampelloService, QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered)
         return false;
     return bus.registerObject(bus::kRampelloPath, this);

@@ -44,11 +44,8 @@ void describeApplication()
 {
     const ProgramVersion version = ProgramVersion::current();
     QCoreApplication::setApplicationName("Rampello");
-    QCoreApplication::setApplicationVersion(QString("%1.%2.%3.%4")
-                                                .arg(version.major)
-                                                .arg(version.minor)
-                                                .arg(version.release)
-                                                .arg(version.build));
+    QCoreApplication::setApplicationVersion(
+        QString("%1.%2.%3.%4").arg(version.major).arg(version.minor).arg(version.release).arg(version.build));
 }
 
 } // namespace
@@ -61,7 +58,8 @@ int StartUp::run(int argc, char* argv[])
 int StartUp::runInteractive(int argc, char* argv[])
 {
     if (!displayAvailable()) {
-        std::fputs("Rampello: нет дисплея, на котором можно показать окно программы (не задана переменная DISPLAY).\n",
+        std::fputs("Rampello: нет дисплея, на котором можно показать окно программы (не задана переменная "
+                   "DISPLAY).\n",
                    stderr);
         return 1;
     }
@@ -99,7 +97,8 @@ int StartUp::runHiddenLoader(int argc, char* argv[])
 
     SettingsModel settings(folder);
     const LoaderOptions options = SettingsFile(settings).readLoaderOptions();
-    HiddenLoader(monitors, log, paths.programFolder).run(std::vector<std::string>(argv + 1, argv + argc), options);
+    HiddenLoader(monitors, log, paths.programFolder)
+        .run(std::vector<std::string>(argv + 1, argv + argc), options);
     // Nothing is written to the settings file in this mode.
     return 0;
 }

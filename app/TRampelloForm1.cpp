@@ -35,7 +35,10 @@ constexpr int kRowHeight = 16;
 constexpr int kPointColumnWidth = 30;
 constexpr int kValueColumnWidths[3] = {41, 42, 39};
 
-QString folderOf(const QString& path) { return QFileInfo(path).absolutePath() + "/"; }
+QString folderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath() + "/";
+}
 
 BrightnessWeights colorSpaceWeights(const TVisCalVal& VisCalVal, const TColorSpacesArr& list)
 {
@@ -71,14 +74,9 @@ ScreenGeometry screenGeometry(const MonitorTable& MyMonitors)
 } // namespace
 
 TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidget* parent)
-    : QWidget(parent),
-      m_ui(std::make_unique<Ui::TRampelloForm1>()),
-      m_paths(std::move(paths)),
-      m_folder(m_paths.programFolder),
-      m_settings(m_folder),
-      m_settingsFile(m_settings),
-      m_errorLog(m_folder.path()),
-      m_monitors(display),
+    : QWidget(parent), m_ui(std::make_unique<Ui::TRampelloForm1>()), m_paths(std::move(paths)),
+      m_folder(m_paths.programFolder), m_settings(m_folder), m_settingsFile(m_settings),
+      m_errorLog(m_folder.path()), m_monitors(display),
       m_curveStartFolder(QString::fromStdString(m_paths.programFolder)),
       m_curveSaveFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
@@ -110,7 +108,9 @@ TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidge
             m_ui->MonitorTabs->removeTab(m_ui->MonitorTabs->count() - 1);
         m_ui->MonitorTabs->addTab(tr("Монитор ") + QString::number(n + 1));
     };
-    m_monitors.onMonitorFailed = [this](const std::string& text) { showMessage(QString::fromStdString(text)); };
+    m_monitors.onMonitorFailed = [this](const std::string& text) {
+        showMessage(QString::fromStdString(text));
+    };
     FindMonitors();
 
     // The skin follows the settings from the start; the rest is read at the first display.
@@ -122,7 +122,10 @@ TRampelloForm1::~TRampelloForm1()
     qApp->removeEventFilter(this);
 }
 
-void TRampelloForm1::WriteMainFormCaption() { setWindowTitle(ProgramVersion::current().caption()); }
+void TRampelloForm1::WriteMainFormCaption()
+{
+    setWindowTitle(ProgramVersion::current().caption());
+}
 
 void TRampelloForm1::setUpTable()
 {
@@ -166,7 +169,8 @@ void TRampelloForm1::setUpTable()
     m_ui->LeftPanel->setFixedWidth(std::max(width, m_ui->ButtonCorrection->sizeHint().width()));
 
     // Connected after the view's own handling, so that an edited cell is committed first.
-    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &TRampelloForm1::cellSelected);
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TRampelloForm1::cellSelected);
 }
 
 void TRampelloForm1::setUpActions()
@@ -233,7 +237,8 @@ void TRampelloForm1::connectControls()
     for (const auto& [check, curve] : checks) {
         check->setChecked(m_settings.curveShown(curve));
         m_ui->Chart->setSeriesVisible(int(curve), m_settings.curveShown(curve));
-        connect(check, &QCheckBox::toggled, this, [this, curve = curve](bool on) { m_settings.setCurveShown(curve, on); });
+        connect(check, &QCheckBox::toggled, this,
+                [this, curve = curve](bool on) { m_settings.setCurveShown(curve, on); });
     }
 
     connect(m_ui->ButtonHideWarning, &QToolButton::clicked, this, [this] {
@@ -254,7 +259,8 @@ void TRampelloForm1::subscribeToSettings()
         Skins::apply(on, QString::fromStdString(m_settings.SkinName), Skins::skinFolder(programFolder));
     };
     notify.curveShownChanged = [this](MainCurve curve, bool shown) {
-        QCheckBox* const checks[] = {m_ui->CheckRed, m_ui->CheckGreen, m_ui->CheckBlue, m_ui->CheckBrightness};
+        QCheckBox* const checks[] = {m_ui->CheckRed, m_ui->CheckGreen, m_ui->CheckBlue,
+                                     m_ui->CheckBrightness};
         QSignalBlocker block(checks[int(curve)]);
         checks[int(curve)]->setChecked(shown);
         m_ui->Chart->setSeriesVisible(int(curve), shown);
@@ -270,7 +276,8 @@ void TRampelloForm1::FirstDisplay()
 {
     showMessages(m_creationMessages);
     m_creationMessages.clear();
-    showMessages(m_settingsFile.ReadIniFile(kSettingsFileName, m_monitors.monitors(), screenGeometry(m_monitors)));
+    showMessages(
+        m_settingsFile.ReadIniFile(kSettingsFileName, m_monitors.monitors(), screenGeometry(m_monitors)));
 
     m_lutDepth = 255;
     m_line.resize(kRampPoints);
@@ -322,7 +329,9 @@ void TRampelloForm1::applyPlacement()
 void TRampelloForm1::capturePlacement()
 {
     WindowPlacement& place = m_settings.WinPlace;
-    place.state = isMaximized() ? ShowState::Maximized : isMinimized() ? ShowState::Minimized : ShowState::Normal;
+    place.state = isMaximized()   ? ShowState::Maximized
+                  : isMinimized() ? ShowState::Minimized
+                                  : ShowState::Normal;
     const QRect normal = isVisible() && !normalGeometry().isEmpty() ? normalGeometry() : geometry();
     place.left = normal.left();
     place.top = normal.top();
@@ -387,7 +396,8 @@ void TRampelloForm1::SwitchToMonitor(int NewTab, bool causedByColorSpaceBox)
     TMyMonitor& monitor = m_monitors[NewTab];
     // An open correction window shows its restore point instead: that comes with the window.
     LoadMonFromArr(NewTab);
-    monitor.origramparrayX = brightnessCurve(monitor.origramparray, colorSpaceWeights(monitor.VisCalVal, m_colorSpaces));
+    monitor.origramparrayX =
+        brightnessCurve(monitor.origramparray, colorSpaceWeights(monitor.VisCalVal, m_colorSpaces));
     FillGraphFromArr(NewTab, 0, 3, 2, 1);
     applyTabControls();
 
@@ -568,7 +578,8 @@ bool TRampelloForm1::readCurveFileIntoTable(const QString& path)
         readCurveIntoTable(path.toStdString(), monitor.origramparray, monitor.origramparrayX, m_kanal,
                            [this] { return TForm2::ask(this); });
     } catch (const std::exception& error) {
-        showMessage(tr("Не удалось корректно прочитать файл ") + "\"" + path + "\": " + QString::fromUtf8(error.what()));
+        showMessage(tr("Не удалось корректно прочитать файл ") + "\"" + path +
+                    "\": " + QString::fromUtf8(error.what()));
         return false;
     }
     SwitchToMonitor(m_newTab);
@@ -587,7 +598,8 @@ bool TRampelloForm1::saveTableToCurveFile(const CurveSaveTarget& target)
     try {
         m_dialogFileName = QString::fromStdString(writeCurveFile(target, tableText()));
     } catch (const std::exception&) {
-        showMessage(tr("Не удалось корректно записать файл ") + "\"" + QString::fromStdString(target.path) + "\"");
+        showMessage(tr("Не удалось корректно записать файл ") + "\"" + QString::fromStdString(target.path) +
+                    "\"");
         return false;
     }
     m_curveSaveFolder = folderOf(m_dialogFileName);
@@ -649,7 +661,8 @@ void TRampelloForm1::setColorSpaceError(bool error)
         return;
     m_colorSpaceError = error;
     // Red over any skin; leaving the state gives the box back to the skin or the window colours.
-    m_ui->ComboColorSpace->setStyleSheet(error ? "QComboBox { background-color: #e03c3c; color: #ffffff; }" : "");
+    m_ui->ComboColorSpace->setStyleSheet(error ? "QComboBox { background-color: #e03c3c; color: #ffffff; }"
+                                               : "");
 }
 
 void TRampelloForm1::colorSpaceTextEdited(const QString& text)
@@ -670,7 +683,8 @@ void TRampelloForm1::colorSpaceTextEdited(const QString& text)
         edit->setCursorPosition(int(value.replacement.size()));
     }
     TVisCalVal& settings = m_monitors[m_newTab].VisCalVal;
-    settings.ColorSpaceName = m_colorSpaces.empty() ? std::string(kUserColorSpaceCaption) : m_colorSpaces.front().Caption;
+    settings.ColorSpaceName =
+        m_colorSpaces.empty() ? std::string(kUserColorSpaceCaption) : m_colorSpaces.front().Caption;
     settings.CustomGamma = value.gamma;
     SwitchToMonitor(m_newTab, true);
 }
@@ -681,7 +695,8 @@ void TRampelloForm1::colorSpaceEntryChosen(int index)
     setColorSpaceError(false);
     if (!m_monitors.contains(m_newTab))
         return;
-    m_monitors[m_newTab].VisCalVal.ColorSpaceName = trimmed(m_ui->ComboColorSpace->currentText().toStdString());
+    m_monitors[m_newTab].VisCalVal.ColorSpaceName =
+        trimmed(m_ui->ComboColorSpace->currentText().toStdString());
     SwitchToMonitor(m_newTab, true);
 }
 

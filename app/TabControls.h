@@ -12,9 +12,9 @@ struct TabControls
     bool fromLutEnabled = false; // "Из LUT" and "В LUT": the monitor has a device context
     bool toLutEnabled = false;
     bool resetEnabled = false;
-    bool fromLutDown = false;    // the monitor reads cyclically
+    bool fromLutDown = false; // the monitor reads cyclically
     bool correctionShown = false; // "Визуальная коррекция LUT" and its panel: shown and enabled
-    bool correctionDown = false;  // the monitor's correction window is open
+    bool correctionDown = false;    // the monitor's correction window is open
     bool colorSpaceEnabled = false; // the colour-space box: only while the correction button is up
 
     static TabControls forTab(const MonitorTable& MyMonitors, int tab);

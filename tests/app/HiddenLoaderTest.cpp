@@ -21,7 +21,13 @@ namespace {
 using test::sampleRamp;
 
 // What a monitor holds after the walk.
-enum class Holds { Before, Identity, First, Second };
+enum class Holds
+{
+    Before,
+    Identity,
+    First,
+    Second
+};
 
 struct WalkCase
 {
@@ -84,18 +90,26 @@ TEST_P(HiddenLoading, LoadsTheNamedFilesAndLogsOnlyWhatWentWrong)
         EXPECT_TRUE(entries[i].starts_with(test::withFiles(GetParam().log[i], files))) << entries[i];
 }
 
-const std::string kFewerMonitors = "Внимание! Количество мониторов со времени настройки автозагрузки LUT уменьшилось. "
-                                   "Если системная нумерация оставшихся мониторов изменилась, LUT загрузились "
-                                   "неправильно!";
+const std::string kFewerMonitors =
+    "Внимание! Количество мониторов со времени настройки автозагрузки LUT уменьшилось. "
+    "Если системная нумерация оставшихся мониторов изменилась, LUT загрузились "
+    "неправильно!";
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, HiddenLoading,
     testing::Values(
         WalkCase{"positional_loads_each_monitor", {"FIRST", "SECOND"}, Holds::First, Holds::Second, {}},
         WalkCase{"dash_leaves_a_monitor_alone", {"-", " SECOND "}, Holds::Before, Holds::Second, {}},
-        WalkCase{"numbered_pairs_in_any_order", {"-m2", "FIRST", "-m1", "SECOND"}, Holds::Second, Holds::First, {}},
-        WalkCase{"numbered_monitor_not_present_is_passed_over", {"-m3", "FIRST", "-m0", "FIRST"}, Holds::Before,
-                 Holds::Before, {}},
+        WalkCase{"numbered_pairs_in_any_order",
+                 {"-m2", "FIRST", "-m1", "SECOND"},
+                 Holds::Second,
+                 Holds::First,
+                 {}},
+        WalkCase{"numbered_monitor_not_present_is_passed_over",
+                 {"-m3", "FIRST", "-m0", "FIRST"},
+                 Holds::Before,
+                 Holds::Before,
+                 {}},
         WalkCase{"numbered_without_a_file", {"-m1", "-m2", "SECOND"}, Holds::Before, Holds::Second, {}},
         WalkCase{"missing_file_is_skipped_silently", {"MISSING", "SECOND"}, Holds::Before, Holds::Second, {}},
         WalkCase{"file_that_fails_to_read_leaves_the_identity",
@@ -103,9 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Holds::Identity,
                  Holds::Second,
                  {"В функции \"OpenThisFile(BROKEN,0)\" произошло исключение: "}},
-        WalkCase{"three_files_for_two_monitors", {"FIRST", "SECOND", "FIRST"}, Holds::First, Holds::Second,
+        WalkCase{"three_files_for_two_monitors",
+                 {"FIRST", "SECOND", "FIRST"},
+                 Holds::First,
+                 Holds::Second,
                  {kFewerMonitors}},
-        WalkCase{"dash_past_the_last_monitor_is_no_file", {"FIRST", "SECOND", "-"}, Holds::First, Holds::Second, {}}),
+        WalkCase{"dash_past_the_last_monitor_is_no_file",
+                 {"FIRST", "SECOND", "-"},
+                 Holds::First,
+                 Holds::Second,
+                 {}}),
     test::RowName());
 
 // Single loads onto simulated displays, with an error log and a curve file.
@@ -186,8 +207,9 @@ protected:
 TEST_F(OverseerStart, PassesTheIntervalInMillisecondsAndTheForcedSwitch)
 {
     const std::string record = programs.file("arguments.txt");
-    writeFileAtomically(programs.file("Rampwarden"),
-                        "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record + ".tmp' && mv '" + record + ".tmp' '" + record + "'\n");
+    writeFileAtomically(programs.file("Rampwarden"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record +
+                                                         ".tmp' && mv '" + record + ".tmp' '" + record +
+                                                         "'\n");
     ASSERT_EQ(::chmod(programs.file("Rampwarden").c_str(), 0755), 0);
 
     HiddenLoader(monitors, log, programs.path() + "/").startOverseer(asked(true));

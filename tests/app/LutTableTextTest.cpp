@@ -55,14 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{0, Channel::Red}, "100"}, {{9, Channel::Green}, "abc"}},
                   false,
                   {{0, {100, 0, 0}}, {8, {2048, 2048, 2048}}, {9, {2304, 7, 7}}, {10, {7, 7, 7}}}},
-        TableCase{"decimal_comma_is_no_integer", {{{1, Channel::Red}, "1,5"}}, false, {{0, {0, 0, 0}}, {1, {7, 7, 7}}}},
+        TableCase{"decimal_comma_is_no_integer",
+                  {{{1, Channel::Red}, "1,5"}},
+                  false,
+                  {{0, {0, 0, 0}}, {1, {7, 7, 7}}}},
         TableCase{"empty_cell_is_no_integer", {{{0, Channel::Blue}, ""}}, false, {{0, {0, 0, 7}}}}),
     test::RowName());
 
 TEST(TakeOver, RecomputesTheBrightnessOfEachPointWithTheFixedWeights)
 {
     const auto cell = [](int point, Channel channel) {
-        return QString::number(channel == Channel::Red ? point * 100 : channel == Channel::Green ? point * 50 : 9);
+        return QString::number(channel == Channel::Red     ? point * 100
+                               : channel == Channel::Green ? point * 50
+                                                           : 9);
     };
     tramparray ramp{};
     tramparrayX brightness{};

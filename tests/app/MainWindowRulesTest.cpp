@@ -50,7 +50,8 @@ TEST(TabControls, FollowTheMonitorOfTheTab)
 
     const TabControls withoutContext = TabControls::forTab(table, 1);
     EXPECT_FALSE(withoutContext.fromLutEnabled || withoutContext.toLutEnabled);
-    EXPECT_TRUE(withoutContext.resetEnabled && withoutContext.correctionShown && withoutContext.colorSpaceEnabled);
+    EXPECT_TRUE(withoutContext.resetEnabled && withoutContext.correctionShown &&
+                withoutContext.colorSpaceEnabled);
 
     const TabControls testTab = TabControls::forTab(table, 2);
     EXPECT_FALSE(testTab.monitor || testTab.fromLutEnabled || testTab.toLutEnabled || testTab.resetEnabled ||
@@ -78,7 +79,9 @@ TEST_P(Closing, VisitsEveryMonitorAndRefusesWhenAWindowIsKept)
 {
     const ClosingCase& row = GetParam();
     std::string events;
-    const auto note = [&](const std::string& event, int monitor) { events += event + std::to_string(monitor) + " "; };
+    const auto note = [&](const std::string& event, int monitor) {
+        events += event + std::to_string(monitor) + " ";
+    };
     CorrectionWindowClosing::Windows windows;
     windows.isOpen = [&](int m) { return bool(row.open[size_t(m)]); };
     windows.hasUncommittedChanges = [&](int m) { return bool(row.uncommitted[size_t(m)]); };
@@ -104,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     true,
                     "unflag0 close0 unflag2 close2 "},
-        ClosingCase{"answer_1_commits_then_closes", {true, true}, {true, false}, 1, true,
+        ClosingCase{"answer_1_commits_then_closes",
+                    {true, true},
+                    {true, false},
+                    1,
+                    true,
                     "unflag0 ask0 commit0 close0 unflag1 close1 "},
         ClosingCase{"answer_3_keeps_the_window_and_the_main_window_but_visits_all",
                     {true, true},
@@ -117,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Closing, ConfirmationCaptionNumbersTheMonitorFromOne)
 {
-    EXPECT_EQ(CorrectionWindowClosing::confirmationCaption(1).toStdString(), "Закрытие инструмента монитора 2");
+    EXPECT_EQ(CorrectionWindowClosing::confirmationCaption(1).toStdString(),
+              "Закрытие инструмента монитора 2");
 }
 
 } // namespace

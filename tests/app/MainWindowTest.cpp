@@ -114,7 +114,8 @@ TEST_F(MainWindow, FirstDisplayShowsMonitorZeroWithItsColourSpaceAndTheCursorOnT
 {
     open();
     showActive();
-    EXPECT_EQ(form->windowTitle().toStdString(), "Rampello v.4.2 (сборка " + std::to_string(RAMPELLO_TEST_BUILD) + ")");
+    EXPECT_EQ(form->windowTitle().toStdString(),
+              "Rampello v.4.2 (сборка " + std::to_string(RAMPELLO_TEST_BUILD) + ")");
     EXPECT_EQ(child<QTabBar>("MonitorTabs")->count(), 2);
     EXPECT_EQ(child<QTabBar>("MonitorTabs")->tabText(1).toStdString(), "Монитор 2");
     EXPECT_EQ(child<QLineEdit>("NameVideocard")->text().toStdString(), "Card One");
@@ -229,8 +230,8 @@ TEST_F(MainWindow, ANonIntegerCellStopsTheWriteAndLeavesTheCardAlone)
     open();
     showActive();
     type(3, Channel::Blue, "12a");
-    std::vector<std::string> messages = test::answeringMessageBoxes(
-        [&] { QTest::mouseClick(button("ButtonToLUT"), Qt::LeftButton); });
+    std::vector<std::string> messages =
+        test::answeringMessageBoxes([&] { QTest::mouseClick(button("ButtonToLUT"), Qt::LeftButton); });
     EXPECT_EQ(messages, std::vector<std::string>{"Некорректное значение в таблице!"});
     EXPECT_EQ(displays.ramp("one"), sampleRamp(1));
 
@@ -314,8 +315,9 @@ TEST_F(MainWindow, ColourSpaceBoxTakesAGammaInTheUsersFormatAndRefusesLetters)
     paste("2,4");
     EXPECT_DOUBLE_EQ(settings.CustomGamma, 2.4);
     // The user entry's weights are the monitor's own.
-    EXPECT_EQ(form->MyMonitors()[0].origramparrayX,
-              brightnessCurve(sampleRamp(1), BrightnessWeights{settings.k_Red, settings.k_Green, settings.k_Blue}));
+    EXPECT_EQ(
+        form->MyMonitors()[0].origramparrayX,
+        brightnessCurve(sampleRamp(1), BrightnessWeights{settings.k_Red, settings.k_Green, settings.k_Blue}));
 
     paste("гамма");
     EXPECT_TRUE(form->colorSpaceBoxInError());
@@ -374,11 +376,11 @@ TEST_F(MainWindow, AOneChannelFileAsksForItsChannel)
     writeFileAtomically(curve, text);
 
     bool read = false;
-    const std::vector<std::string> titles =
-        test::answeringModalDialogs([&] { read = form->readCurveFileIntoTable(QString::fromStdString(curve)); },
-                                    [](QWidget* dialog) {
-                                        QTest::mouseClick(dialog->findChild<QPushButton*>("buttonGreen"), Qt::LeftButton);
-                                    });
+    const std::vector<std::string> titles = test::answeringModalDialogs(
+        [&] { read = form->readCurveFileIntoTable(QString::fromStdString(curve)); },
+        [](QWidget* dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>("buttonGreen"), Qt::LeftButton);
+        });
     EXPECT_EQ(titles, std::vector<std::string>{"Выберите канал"});
     ASSERT_TRUE(read);
     for (const int i : {0, 100, 255}) {
@@ -405,10 +407,12 @@ TEST_F(MainWindow, SavesTheTableAsItStandsAndReadsItBack)
     type(0, Channel::Red, "77");
     ASSERT_TRUE(form->saveTableToCurveFile({CurveFileKind::Crv1, home.file("mine.crv1")}));
     EXPECT_EQ(form->dialogFileName().toStdString(), home.file("mine_b_.crv1"));
-    EXPECT_TRUE(readFileBytes(home.file("mine_r_.crv1")).starts_with("Data_Type: curv\r\nCount: 256\r\n0\t77\r\n"));
+    EXPECT_TRUE(
+        readFileBytes(home.file("mine_r_.crv1")).starts_with("Data_Type: curv\r\nCount: 256\r\n0\t77\r\n"));
 
     ASSERT_TRUE(form->saveTableToCurveFile({CurveFileKind::Crv3, home.file("mine.crv3")}));
-    EXPECT_TRUE(readFileBytes(home.file("mine.crv3")).starts_with("Card One\r\nMonitor One\r\n\r\n\tКр.\tЗел.\tСин.\r\n0\t77\t"));
+    EXPECT_TRUE(readFileBytes(home.file("mine.crv3"))
+                    .starts_with("Card One\r\nMonitor One\r\n\r\n\tКр.\tЗел.\tСин.\r\n0\t77\t"));
     selectTab(1);
     ASSERT_TRUE(form->readCurveFileIntoTable(QString::fromStdString(home.file("mine.crv3"))));
     tramparray expected = sampleRamp(1);
@@ -416,8 +420,9 @@ TEST_F(MainWindow, SavesTheTableAsItStandsAndReadsItBack)
     EXPECT_EQ(tableRamp(), expected);
 
     // A save that cannot be written says so and keeps the file that was there.
-    const std::vector<std::string> messages = test::answeringMessageBoxes(
-        [&] { EXPECT_FALSE(form->saveTableToCurveFile({CurveFileKind::Crv3, home.file("no folder/x.crv3")})); });
+    const std::vector<std::string> messages = test::answeringMessageBoxes([&] {
+        EXPECT_FALSE(form->saveTableToCurveFile({CurveFileKind::Crv3, home.file("no folder/x.crv3")}));
+    });
     EXPECT_EQ(messages, std::vector<std::string>{"Не удалось корректно записать файл \"" +
                                                  home.file("no folder/x.crv3") + "\""});
 }
@@ -495,8 +500,10 @@ TEST_F(MainWindow, TheOverseersNoticeReachesTheSettingsButtonAndTheCorrectionWin
     open();
     std::vector<bool> button;
     std::vector<bool> watching;
-    QObject::connect(form.get(), &TRampelloForm1::overseerButtonChanged, [&](bool pressed) { button.push_back(pressed); });
-    QObject::connect(form.get(), &TRampelloForm1::overseerWatchingChanged, [&](bool on) { watching.push_back(on); });
+    QObject::connect(form.get(), &TRampelloForm1::overseerButtonChanged,
+                     [&](bool pressed) { button.push_back(pressed); });
+    QObject::connect(form.get(), &TRampelloForm1::overseerWatchingChanged,
+                     [&](bool on) { watching.push_back(on); });
     form->OverseerState(1, 0);
     form->OverseerState(0, 1);
     form->OverseerState(2, 1);

@@ -27,8 +27,9 @@ TEST_P(Caption, ShowsTheReleaseOnlyWhenItIsNotZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, Caption,
-    testing::Values(CaptionCase{"release_0_gives_two_numbers", {4, 2, 0, 1987}, "Rampello v.4.2 (сборка 1987)"},
-                    CaptionCase{"release_3_gives_three_numbers", {4, 2, 3, 12}, "Rampello v.4.2.3 (сборка 12)"}),
+    testing::Values(
+        CaptionCase{"release_0_gives_two_numbers", {4, 2, 0, 1987}, "Rampello v.4.2 (сборка 1987)"},
+        CaptionCase{"release_3_gives_three_numbers", {4, 2, 3, 12}, "Rampello v.4.2.3 (сборка 12)"}),
     test::RowName());
 
 TEST(ProgramVersion, IsTheOneTheBuildSet)

@@ -22,9 +22,11 @@ TEST(RampelloOnTheBus, TheFirstInstanceOwnsTheNameAndTakesTheOverseersNotices)
 {
     test::XvfbServer server;
     test::TemporaryFolder home;
-    const std::map<std::string, std::string> environment{
-        {"DISPLAY", server.display()}, {"RAMPELLO_DISPLAYS", ""}, {"QT_QPA_PLATFORM", ""},
-        {"XDG_DATA_HOME", home.file("data")}, {"XDG_CONFIG_HOME", home.file("config")}};
+    const std::map<std::string, std::string> environment{{"DISPLAY", server.display()},
+                                                         {"RAMPELLO_DISPLAYS", ""},
+                                                         {"QT_QPA_PLATFORM", ""},
+                                                         {"XDG_DATA_HOME", home.file("data")},
+                                                         {"XDG_CONFIG_HOME", home.file("config")}};
 
     const test::RunningProgram first(test::programPath("Rampello"), {}, environment);
     ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 10s), uint(first.pid())) << first.err();

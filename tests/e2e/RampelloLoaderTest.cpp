@@ -37,7 +37,8 @@ void quitOverseer()
     const QDBusMessage call = QDBusMessage::createMethodCall(bus::kOverseerService, bus::kOverseerPath,
                                                              bus::kOverseerInterface, "Quit");
     QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
-    test::processEventsUntil([] { return !test::sessionBus().isServiceRegistered(bus::kOverseerService).value(); }, 5s);
+    test::processEventsUntil(
+        [] { return !test::sessionBus().isServiceRegistered(bus::kOverseerService).value(); }, 5s);
 }
 
 // The words of a process's command line.
@@ -83,11 +84,15 @@ protected:
 
     std::map<std::string, std::string> environment() const
     {
-        return {{"RAMPELLO_DISPLAYS", displays.folder()}, {"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""},
-                {"XDG_DATA_HOME", home.file("data")}, {"XDG_CONFIG_HOME", home.file("config")}};
+        return {{"RAMPELLO_DISPLAYS", displays.folder()},
+                {"DISPLAY", ""},
+                {"QT_QPA_PLATFORM", ""},
+                {"XDG_DATA_HOME", home.file("data")},
+                {"XDG_CONFIG_HOME", home.file("config")}};
     }
 
-    std::map<std::string, std::string> environmentWith(const std::map<std::string, std::string>& changes) const
+    std::map<std::string, std::string>
+    environmentWith(const std::map<std::string, std::string>& changes) const
     {
         std::map<std::string, std::string> env = environment();
         for (const auto& [name, value] : changes)
@@ -96,7 +101,8 @@ protected:
     }
     test::ProgramResult rampello(const std::vector<std::string>& parameters)
     {
-        return test::runProgram(test::programPath("Rampello"), test::withFiles(parameters, files), environment());
+        return test::runProgram(test::programPath("Rampello"), test::withFiles(parameters, files),
+                                environment());
     }
 
     // Runs Rampello with its output going to files, as the session runs it: a Rampwarden it
@@ -109,11 +115,20 @@ protected:
         return run.waitForExit(20s).value_or(-1);
     }
 
-    std::vector<std::string> logEntries() const { return test::errorLogEntries(settingsFolder + "RampelloErrorLog.txt"); }
+    std::vector<std::string> logEntries() const
+    {
+        return test::errorLogEntries(settingsFolder + "RampelloErrorLog.txt");
+    }
 };
 
 // What a monitor holds after the run.
-enum class Holds { Before, Identity, First, Second };
+enum class Holds
+{
+    Before,
+    Identity,
+    First,
+    Second
+};
 
 struct LoaderCase
 {
@@ -160,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoaderCase{"dash_leaves_monitor_1_alone", {"-", "SECOND"}, Holds::Before, Holds::Second, {}},
         LoaderCase{"numbered_form", {"-m2", "FIRST"}, Holds::Before, Holds::First, {}},
         LoaderCase{"numbered_monitor_not_present", {"-m3", "FIRST"}, Holds::Before, Holds::Before, {}},
-        LoaderCase{"missing_file_is_skipped_silently", {"MISSING", "SECOND"}, Holds::Before, Holds::Second, {}},
+        LoaderCase{
+            "missing_file_is_skipped_silently", {"MISSING", "SECOND"}, Holds::Before, Holds::Second, {}},
         LoaderCase{"file_that_fails_to_read_leaves_the_identity",
                    {"BROKEN", "SECOND"},
                    Holds::Identity,
@@ -193,14 +209,16 @@ TEST_F(RampelloLoader, StartsRampwardenWithItsIntervalWhenAskedOnAnXDisplay)
     server.setCrtcGamma(1, identityRamp());
     ASSERT_EQ(overseerProcess(0ms), 0u);
 
-    EXPECT_EQ(rampelloAsTheSessionRunsIt({"SECOND", "FIRST"}, {{"RAMPELLO_DISPLAYS", ""}, {"DISPLAY", server.display()}}),
+    EXPECT_EQ(rampelloAsTheSessionRunsIt({"SECOND", "FIRST"},
+                                         {{"RAMPELLO_DISPLAYS", ""}, {"DISPLAY", server.display()}}),
               0);
     EXPECT_EQ(server.crtcGamma(0), sampleRamp(2));
     EXPECT_EQ(server.crtcGamma(1), sampleRamp(1));
 
     const uint overseer = overseerProcess();
     ASSERT_NE(overseer, 0u) << "Rampwarden did not start";
-    EXPECT_EQ(commandLine(overseer), (std::vector<std::string>{test::programPath("Rampwarden"), "/t3000", "/f"}));
+    EXPECT_EQ(commandLine(overseer),
+              (std::vector<std::string>{test::programPath("Rampwarden"), "/t3000", "/f"}));
     EXPECT_TRUE(logEntries().empty());
 }
 
