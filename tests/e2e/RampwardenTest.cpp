@@ -114,6 +114,43 @@ QDBusMessage callOverseer(const char* method)
     return QDBusConnection::sessionBus().call(call, QDBus::BlockWithGui, 5000);
 }
 
+// A bus of the test's own in place of the system bus, where the test plays systemd-logind.
+class LogindStandIn
+{
+public:
+    LogindStandIn()
+    {
+        for (int wait = 0; wait < 500 && m_daemon.out().find('\n') == std::string::npos; ++wait)
+            processEventsUntil([] { return false; }, 10ms);
+        m_address = m_daemon.out().substr(0, m_daemon.out().find('\n'));
+        m_bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
+            QString::fromStdString(m_address), QStringLiteral("logind stand-in")));
+        EXPECT_TRUE(m_bus->isConnected()) << m_daemon.err();
+        EXPECT_TRUE(m_bus->registerService(QStringLiteral("org.freedesktop.login1")));
+    }
+    ~LogindStandIn()
+    {
+        m_bus.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("logind stand-in"));
+    }
+
+    const std::string& address() const { return m_address; }
+
+    void prepareForSleep(bool start) const
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                                         QStringLiteral("org.freedesktop.login1.Manager"),
+                                                         QStringLiteral("PrepareForSleep"));
+        signal << start;
+        m_bus->send(signal);
+    }
+
+private:
+    test::RunningProgram m_daemon{"/usr/bin/dbus-daemon", {"--session", "--nofork", "--print-address"}};
+    std::string m_address;
+    std::unique_ptr<QDBusConnection> m_bus;
+};
+
 class RampwardenOnX : public testing::Test
 {
 protected:
@@ -144,11 +181,14 @@ protected:
                 {"LANG", "C"}};
     }
 
-    std::unique_ptr<test::RunningProgram> startRampwarden(const std::vector<std::string>& arguments = {
-                                                              "/t200"})
+    // Started with "/t200" and `extra` in its environment, once it has told Rampello so.
+    std::unique_ptr<test::RunningProgram>
+    startRampwarden(const std::map<std::string, std::string>& extra = {})
     {
-        auto program =
-            std::make_unique<test::RunningProgram>(test::programPath("Rampwarden"), arguments, environment());
+        auto variables = environment();
+        variables.insert(extra.begin(), extra.end());
+        auto program = std::make_unique<test::RunningProgram>(test::programPath("Rampwarden"),
+                                                              std::vector<std::string>{"/t200"}, variables);
         EXPECT_TRUE(processEventsUntil([&] { return !rampello.notices().empty(); })) << program->err();
         return program;
     }
@@ -221,6 +261,24 @@ TEST_F(RampwardenOnX, WithoutAnAutoloadValueItPausesAndSaysSo)
     ASSERT_TRUE(processEventsUntil([&] { return !notifications.bodies().empty(); }));
     EXPECT_EQ(notifications.bodies(),
               std::vector<std::string>{"Attention! Autoload not set!\nStart Rampello and set up autoload."});
+}
+
+TEST_F(RampwardenOnX, SleepPausesItAndWakingUpResumesIt)
+{
+    const LogindStandIn logind;
+    const auto rampwarden = startRampwarden({{"DBUS_SYSTEM_BUS_ADDRESS", logind.address()}});
+    // Until Rampwarden listens, a signal goes unheard; going to sleep twice changes nothing.
+    EXPECT_TRUE(processEventsUntil([&] {
+        logind.prepareForSleep(true);
+        return processEventsUntil([&] { return rampello.notices().size() == 2; }, 200ms);
+    })) << rampwarden->err();
+    logind.prepareForSleep(false);
+    EXPECT_TRUE(processEventsUntil([&] { return rampello.notices().size() == 3; }));
+    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {0, 1}, {0, 0}}));
+
+    // Watching again: a changed ramp is restored.
+    server.setCrtcGamma(0, sampleRamp(9));
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2), 3s));
 }
 
 TEST_F(RampwardenOnX, ANonIntegerIntervalEndsItWithoutStarting)
