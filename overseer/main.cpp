@@ -13,6 +13,7 @@
 #include <QDBusConnection>
 #include <QLocale>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -31,6 +32,9 @@ int systemLanguageIdentifier()
 int main(int argc, char* argv[])
 {
     using namespace rampello;
+    // Started detached, Rampwarden keeps the standard output of whoever started it; when that was
+    // a pipe that has since closed, a notice on stderr must not end the overseer.
+    std::signal(SIGPIPE, SIG_IGN);
     // The overseer works on X11. Where no X server can be reached it still runs, with no monitors
     // to watch, and says so.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

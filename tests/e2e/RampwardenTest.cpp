@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace rampello {
 namespace {
@@ -279,6 +282,35 @@ TEST_F(RampwardenOnX, SleepPausesItAndWakingUpResumesIt)
     // Watching again: a changed ramp is restored.
     server.setCrtcGamma(0, sampleRamp(9));
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2), 3s));
+}
+
+// Started detached by a loader whose output was a pipe, Rampwarden keeps that pipe after the
+// loader has ended; a notice on stderr must not end it.
+TEST(RampwardenDetached, OutlivesTheClosedPipeItWasStartedWith)
+{
+    const test::XvfbServer server;
+    const test::TemporaryFolder folder;
+    RampelloStandIn rampello;
+    int pipeFds[2];
+    ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0); // the read end must not live on in Rampwarden
+    // No notification service and no tray: the missing-autoload notice goes to stderr.
+    const pid_t pid = test::spawnProgram(test::programPath("Rampwarden"), {"/t200"},
+                                         {{"DISPLAY", server.display()},
+                                          {"XDG_CONFIG_HOME", folder.file("config")},
+                                          {"RAMPELLO_DISPLAYS", ""},
+                                          {"QT_QPA_PLATFORM", ""}},
+                                         pipeFds[1], pipeFds[1]);
+    ::close(pipeFds[1]);
+    ::close(pipeFds[0]);
+    ASSERT_TRUE(processEventsUntil([&] { return rampello.notices().size() == 2; }));
+    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {0, 1}})) << "paused by the notice";
+    processEventsUntil([] { return false; }, 300ms);
+    EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "Rampwarden ended";
+    EXPECT_EQ(callOverseer("Quit").type(), QDBusMessage::ReplyMessage);
+    int status = 0;
+    bool reaped = false; // waitpid reaps once; the wait asks again at its end
+    ASSERT_TRUE(processEventsUntil([&] { return reaped = reaped || ::waitpid(pid, &status, WNOHANG) == pid; }));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST_F(RampwardenOnX, ANonIntegerIntervalEndsItWithoutStarting)
