@@ -4,6 +4,7 @@
 #include "LutFileLoader.h"
 #include "OverseerLink.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -30,10 +31,23 @@ void HiddenLoader::run(const std::vector<std::string>& parameters, const LoaderO
 {
     // The delay lets programs that set their own LUT at log-on finish first; it blocks the only
     // thread on purpose.
-    if (options.IsDelay && options.Delay > 0)
-        std::this_thread::sleep_for(std::chrono::seconds(options.Delay));
+    std::this_thread::sleep_for(std::chrono::seconds(delaySeconds(options)));
     loadFiles(parameters);
     startOverseer(options);
+}
+
+int HiddenLoader::delaySeconds(const LoaderOptions& options) const
+{
+    if (!options.IsDelay)
+        return 0;
+    const int seconds = std::clamp(options.Delay, 0, kMaxDelaySeconds);
+    if (seconds != options.Delay)
+        m_log.append(tr("Задержка автозагрузки %1 с вне допустимых пределов 0-%2 с; использована задержка %3 с")
+                         .arg(options.Delay)
+                         .arg(kMaxDelaySeconds)
+                         .arg(seconds)
+                         .toStdString());
+    return seconds;
 }
 
 void HiddenLoader::loadFiles(const std::vector<std::string>& parameters)

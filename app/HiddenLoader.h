@@ -24,6 +24,12 @@ public:
     // The whole hidden run: the delay, the files, then Rampwarden.
     void run(const std::vector<std::string>& parameters, const LoaderOptions& options);
 
+    // The seconds to wait before loading: "Delay" when "IsDelay" is set, kept to the 0..600 the
+    // settings dialog allows. A value outside is logged, so that a hand-edited settings file
+    // cannot hold the log-on load back for days.
+    int delaySeconds(const LoaderOptions& options) const;
+    static constexpr int kMaxDelaySeconds = 600;
+
     // Loads the files the parameters name (numbered or positional form).
     void loadFiles(const std::vector<std::string>& parameters);
 

@@ -246,3 +246,36 @@ TEST_F(OverseerStart, NothingHappensUnlessAsked)
 
 } // namespace
 } // namespace rampello
+
+namespace rampello {
+namespace {
+
+TEST(LoaderDelay, StaysWithinWhatTheSettingsDialogAllowsAndSaysWhenItDoesNot)
+{
+    test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
+    const auto backend = openSimulatedDisplayGamma(displays.folder());
+    MonitorTable monitors{*backend};
+    test::TemporaryFolder settings;
+    const ErrorLog log{settings.path() + "/", ":"};
+    const HiddenLoader loader(monitors, log, settings.path() + "/");
+    const auto delay = [&](bool isDelay, int seconds) {
+        LoaderOptions options = kLoaderModeDefaults;
+        options.IsDelay = isDelay;
+        options.Delay = seconds;
+        return loader.delaySeconds(options);
+    };
+    EXPECT_EQ(delay(true, 10), 10);
+    EXPECT_EQ(delay(true, 600), 600);
+    EXPECT_EQ(delay(false, 99999), 0);
+    EXPECT_FALSE(fileExists(log.path())) << "values in range are not logged";
+
+    EXPECT_EQ(delay(true, 2000000000), 600) << "a hand-edited file must not hold the log-on load back for years";
+    EXPECT_EQ(delay(true, -5), 0);
+    const std::vector<std::string> lines = readTextLines(log.path());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(22),
+              "Задержка автозагрузки 2000000000 с вне допустимых пределов 0-600 с; использована задержка 600 с");
+}
+
+} // namespace
+} // namespace rampello
