@@ -114,7 +114,7 @@ QDBusMessage callOverseer(const char* method)
     const QDBusMessage call = QDBusMessage::createMethodCall(
         QString::fromLatin1(bus::kOverseerService), QString::fromLatin1(bus::kOverseerPath),
         QString::fromLatin1(bus::kOverseerInterface), QString::fromLatin1(method));
-    return QDBusConnection::sessionBus().call(call, QDBus::BlockWithGui, 5000);
+    return QDBusConnection::sessionBus().call(call, QDBus::BlockWithGui, 15000);
 }
 
 // A bus of the test's own in place of the system bus, where the test plays systemd-logind.
@@ -123,8 +123,7 @@ class LogindStandIn
 public:
     LogindStandIn()
     {
-        for (int wait = 0; wait < 500 && m_daemon.out().find('\n') == std::string::npos; ++wait)
-            processEventsUntil([] { return false; }, 10ms);
+        processEventsUntil([this] { return m_daemon.out().find('\n') != std::string::npos; });
         m_address = m_daemon.out().substr(0, m_daemon.out().find('\n'));
         m_bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
             QString::fromStdString(m_address), QStringLiteral("logind stand-in")));
@@ -196,7 +195,10 @@ protected:
         return program;
     }
 
-    bool screensHold(const tramparray& screen0, const tramparray& screen1, std::chrono::milliseconds timeout)
+    // Waits for both screens to hold these ramps. The wait is generous: Rampwarden runs at idle
+    // priority, and on a busy machine with two cores a few intervals of 200 ms can take seconds.
+    bool screensHold(const tramparray& screen0, const tramparray& screen1,
+                     std::chrono::milliseconds timeout = 15s)
     {
         return processEventsUntil(
             [&] { return server.crtcGamma(0) == screen0 && server.crtcGamma(1) == screen1; }, timeout);
@@ -207,7 +209,7 @@ TEST_F(RampwardenOnX, RestoresTheFileRampThatAnotherProgramChanged)
 {
     const auto rampwarden = startRampwarden();
     EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}}));
-    ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2), 5s)) << rampwarden->err();
+    ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
 
     ASSERT_TRUE(processEventsUntil(
         [&] { return notifications.bodies().size() == 2; })); // both restored at the first check
@@ -215,8 +217,7 @@ TEST_F(RampwardenOnX, RestoresTheFileRampThatAnotherProgramChanged)
     // A game sets its own ramp on the second screen.
     notifications.calls.clear();
     server.setCrtcGamma(1, sampleRamp(9));
-    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2), 2s))
-        << rampwarden->err(); // a few intervals of 200 ms
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
     ASSERT_TRUE(processEventsUntil([&] { return !notifications.bodies().empty(); }));
     EXPECT_TRUE(notifications.bodies()[0].starts_with("Content LUT № 2\n- video card "))
         << notifications.bodies()[0];
@@ -281,7 +282,7 @@ TEST_F(RampwardenOnX, SleepPausesItAndWakingUpResumesIt)
 
     // Watching again: a changed ramp is restored.
     server.setCrtcGamma(0, sampleRamp(9));
-    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2), 3s));
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
 }
 
 // Started detached by a loader whose output was a pipe, Rampwarden keeps that pipe after the

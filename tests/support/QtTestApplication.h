@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -20,15 +21,19 @@ inline QCoreApplication& testApplication()
     return instance;
 }
 
-// Handles events until `done` holds or `timeout` has passed; returns done().
+// Handles events until `done` holds or `timeout` has passed; returns done(). Between looks it
+// sleeps until an event comes or 10 ms have passed: a test that spun here would starve the
+// programs it waits for on a machine with few cores (Rampwarden runs at idle priority).
 inline bool processEventsUntil(const std::function<bool()>& done,
                                std::chrono::milliseconds timeout = std::chrono::seconds(10))
 {
     testApplication();
     QElapsedTimer clock;
     clock.start();
+    QTimer wakeUp;
+    wakeUp.start(10);
     while (!done() && clock.elapsed() < timeout.count())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
 }
 
