@@ -64,7 +64,8 @@ void appendUtf8(std::string& out, char32_t cp)
 
 std::string readFileBytes(const std::string& path)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer: a hang, not an error.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         throw FileError("Cannot open file \"" + path + "\": " + systemReason());
     struct stat info {};
@@ -72,6 +73,8 @@ std::string readFileBytes(const std::string& path)
         throw FileError("Cannot read file \"" + path + "\": " + systemReason());
     if (S_ISDIR(info.st_mode))
         throw FileError("Cannot read file \"" + path + "\": it is a folder");
+    if (!S_ISREG(info.st_mode))
+        throw FileError("Cannot read file \"" + path + "\": it is not a regular file");
     if (info.st_size > off_t(kMaxTextFileSize))
         throw FileError("Cannot read file \"" + path + "\": it is too large");
 
@@ -86,7 +89,7 @@ std::string readFileBytes(const std::string& path)
         }
         if (got == 0)
             break;
-        // Special files can grow without end; the size check above does not see them.
+        // Files of /proc and the like report no size and can grow; the check above does not see them.
         if (bytes.size() + size_t(got) > kMaxTextFileSize)
             throw FileError("Cannot read file \"" + path + "\": it is too large");
         bytes.append(buffer, size_t(got));

@@ -47,6 +47,8 @@ TEST(TextFileReading, RefusesWhatIsNotAReadableFile)
     TemporaryFolder folder;
     EXPECT_THROW(readFileBytes(folder.file("missing")), FileError);
     EXPECT_THROW(readFileBytes(folder.path()), FileError) << "a folder";
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+    EXPECT_THROW(readFileBytes(folder.file("pipe")), FileError) << "a named pipe without a writer";
     if (::geteuid() != 0) { // root reads files whatever their mode
         writeFileAtomically(folder.file("locked"), "x");
         ::chmod(folder.file("locked").c_str(), 0);
