@@ -36,13 +36,9 @@ std::optional<CurveDataLine> parseCurveLine(std::string_view line)
 {
     // TABs count as spaces; the line is trimmed; the text before the first space must be an
     // integer. The fields are then the pieces between runs of spaces, each trimmed.
-    const auto isSeparator = [](char c) { return c == ' ' || c == '\t'; };
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!line.empty() && isBlank(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && isBlank(line.back()))
-        line.remove_suffix(1);
-    const size_t space = line.find_first_of(" \t");
+    constexpr char kSeparators[] = " \t";
+    line = trim(line);
+    const size_t space = line.find_first_of(kSeparators);
     if (space == std::string_view::npos)
         return std::nullopt;
     const auto point = parseInteger(line.substr(0, space));
@@ -51,17 +47,10 @@ std::optional<CurveDataLine> parseCurveLine(std::string_view line)
 
     CurveDataLine data{*point, {}};
     data.fields.reserve(4);
-    size_t start = 0;
-    while (start <= line.size()) {
-        size_t end = start;
-        while (end < line.size() && !isSeparator(line[end]))
-            ++end;
+    for (size_t start = 0; start != std::string_view::npos;) {
+        const size_t end = std::min(line.find_first_of(kSeparators, start), line.size());
         data.fields.emplace_back(trim(line.substr(start, end - start)));
-        while (end < line.size() && isSeparator(line[end]))
-            ++end;
-        if (end >= line.size())
-            break;
-        start = end;
+        start = line.find_first_not_of(kSeparators, end);
     }
     return data;
 }
