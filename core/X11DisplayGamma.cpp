@@ -84,9 +84,11 @@ public:
         const unsigned short* channels[3] = {gamma->red, gamma->green, gamma->blue};
         for (int c = 0; c < 3; ++c) {
             const std::span<const uint16_t> table(channels[c], count);
-            const auto curve = count == kRampPoints ? tramparrayX{} : resampleCurveFromSize(table);
-            for (int i = 0; i < kRampPoints; ++i)
-                ramp[size_t(c * kRampPoints + i)] = count == kRampPoints ? table[size_t(i)] : curve[size_t(i)];
+            const auto into = ramp.begin() + c * kRampPoints;
+            if (count == kRampPoints)
+                std::ranges::copy(table, into);
+            else
+                std::ranges::copy(resampleCurveFromSize(table), into);
         }
         m_lastError = 0;
         return true;
