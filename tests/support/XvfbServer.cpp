@@ -20,6 +20,16 @@ struct DisplayCloser
 };
 using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
 
+struct ResourcesFree
+{
+    void operator()(XRRScreenResources* resources) const { XRRFreeScreenResources(resources); }
+};
+struct GammaFree
+{
+    void operator()(XRRCrtcGamma* gamma) const { XRRFreeGamma(gamma); }
+};
+using GammaHandle = std::unique_ptr<XRRCrtcGamma, GammaFree>;
+
 struct CrtcOfScreen
 {
     DisplayHandle display;
@@ -31,12 +41,11 @@ CrtcOfScreen openCrtc(const std::string& displayName, int screen)
     CrtcOfScreen result{DisplayHandle(XOpenDisplay(displayName.c_str()))};
     if (!result.display)
         throw std::runtime_error("cannot open X display " + displayName);
-    XRRScreenResources* resources =
-        XRRGetScreenResourcesCurrent(result.display.get(), RootWindow(result.display.get(), screen));
+    const std::unique_ptr<XRRScreenResources, ResourcesFree> resources(
+        XRRGetScreenResourcesCurrent(result.display.get(), RootWindow(result.display.get(), screen)));
     if (!resources || resources->ncrtc < 1)
         throw std::runtime_error("X screen " + std::to_string(screen) + " has no CRTC");
     result.crtc = resources->crtcs[0];
-    XRRFreeScreenResources(resources);
     return result;
 }
 
@@ -102,7 +111,7 @@ int XvfbServer::crtcGammaSize(int screen) const
 tramparray XvfbServer::crtcGamma(int screen) const
 {
     const auto crtc = openCrtc(m_display, screen);
-    XRRCrtcGamma* gamma = XRRGetCrtcGamma(crtc.display.get(), crtc.crtc);
+    const GammaHandle gamma(XRRGetCrtcGamma(crtc.display.get(), crtc.crtc));
     if (!gamma || gamma->size != kRampPoints)
         throw std::runtime_error("unexpected gamma size on screen " + std::to_string(screen));
     tramparray ramp{};
@@ -111,22 +120,20 @@ tramparray XvfbServer::crtcGamma(int screen) const
         rampValue(ramp, Channel::Green, i) = gamma->green[i];
         rampValue(ramp, Channel::Blue, i) = gamma->blue[i];
     }
-    XRRFreeGamma(gamma);
     return ramp;
 }
 
 void XvfbServer::setCrtcGamma(int screen, const tramparray& ramp) const
 {
     const auto crtc = openCrtc(m_display, screen);
-    XRRCrtcGamma* gamma = XRRAllocGamma(kRampPoints);
+    const GammaHandle gamma(XRRAllocGamma(kRampPoints));
     for (int i = 0; i < kRampPoints; ++i) {
         gamma->red[i] = rampValue(ramp, Channel::Red, i);
         gamma->green[i] = rampValue(ramp, Channel::Green, i);
         gamma->blue[i] = rampValue(ramp, Channel::Blue, i);
     }
-    XRRSetCrtcGamma(crtc.display.get(), crtc.crtc, gamma);
+    XRRSetCrtcGamma(crtc.display.get(), crtc.crtc, gamma.get());
     XSync(crtc.display.get(), False);
-    XRRFreeGamma(gamma);
 }
 
 } // namespace rampello::test
