@@ -317,6 +317,23 @@ TEST_F(OverseerCheck, DisplaysThatRefuseAreErrorsNotRestores)
     EXPECT_EQ(displays.ramp("one"), sampleRamp(7));
 }
 
+TEST_F(OverseerCheck, AnItemWhoseMonitorIsNotInTheTableFailsAsItsFileWould)
+{
+    // The platform counts two monitors, but the second could not be added to the table.
+    displays.setLayout("adapter\tA\t1\tCard One\nmonitor\tone\t3\tMonitor One\n"
+                       "adapter\tB\t1\tCard Two\nmonitor\ttwo\t3\tMonitor Two\tthrow\n"
+                       "monitors\t2\n");
+    setItems({{first, true}, {second, true}});
+    displays.setRamp("one", sampleRamp(1));
+    overseer()->check();
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_TRUE(notices[0].text.starts_with("Error creating context monitor \"Monitor Two\"")) << notices[0].text;
+    EXPECT_EQ(notices[1], (Notice{NoticeKind::Error,
+                                  "In function \"OpenThisFile(" + second +
+                                      ",1)\" exception occurred: monitor 2 is not in the monitor table",
+                                  0}));
+}
+
 TEST_F(OverseerCheck, PointsAFileLeavesOutStartAsTheIdentity)
 {
     std::string half = "Card\r\nMonitor\r\n\r\n";
