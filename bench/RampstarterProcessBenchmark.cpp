@@ -17,7 +17,9 @@ void rampstarterLoadsOneFile(benchmark::State& state)
     rampello::writeFileAtomically(curve, rampello::test::crv3Text(rampello::test::sampleRamp(1)));
     const std::string program = rampello::test::programPath("Rampstarter");
     for (auto _ : state) {
-        const auto run = rampello::test::runProgram(program, {curve}, {{"DISPLAY", server.display()}});
+        // The X server, also when the caller's environment names simulated displays.
+        const auto run = rampello::test::runProgram(program, {curve},
+                                                    {{"DISPLAY", server.display()}, {"RAMPELLO_DISPLAYS", ""}});
         if (run.out.find("Done!") == std::string::npos)
             state.SkipWithError("Rampstarter did not load the file");
     }
