@@ -36,21 +36,21 @@ std::optional<CurveDataLine> parseCurveLine(std::string_view line)
 {
     // TABs count as spaces; the line is trimmed; the text before the first space must be an
     // integer. The fields are then the pieces between runs of spaces, each trimmed.
-    constexpr char kSeparators[] = " \t";
+    const auto isSeparator = [](char c) { return c == ' ' || c == '\t'; };
     line = trim(line);
-    const size_t space = line.find_first_of(kSeparators);
-    if (space == std::string_view::npos)
+    const auto firstSpace = std::ranges::find_if(line, isSeparator);
+    if (firstSpace == line.end())
         return std::nullopt;
-    const auto point = parseInteger(line.substr(0, space));
+    const auto point = parseInteger(std::string_view(line.begin(), firstSpace));
     if (!point)
         return std::nullopt;
 
     CurveDataLine data{*point, {}};
     data.fields.reserve(4);
-    for (size_t start = 0; start != std::string_view::npos;) {
-        const size_t end = std::min(line.find_first_of(kSeparators, start), line.size());
-        data.fields.emplace_back(trim(line.substr(start, end - start)));
-        start = line.find_first_not_of(kSeparators, end);
+    for (auto start = line.begin(); start != line.end();) {
+        const auto end = std::find_if(start, line.end(), isSeparator);
+        data.fields.emplace_back(trim(std::string_view(start, end)));
+        start = std::find_if_not(end, line.end(), isSeparator);
     }
     return data;
 }
