@@ -25,6 +25,8 @@
 #include <QStandardPaths>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace rampello {
 namespace {
 
@@ -320,10 +322,17 @@ void TRampelloForm1::showInPlacement()
 
 void TRampelloForm1::applyPlacement()
 {
+    // The stored edges may be anything a hand-edited file holds. The window keeps at least its
+    // minimum size and at most the desktop's: a larger one cannot be shown at all (X11 gives up
+    // on the buffer such a window needs), and its edges could not be reached to make it smaller.
     const WindowPlacement& place = m_settings.WinPlace;
-    const QSize size(std::max(place.right - place.left, minimumWidth()),
-                     std::max(place.bottom - place.top, minimumHeight()));
-    setGeometry(QRect(QPoint(place.left, place.top), size));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize desktop = screen ? screen->virtualSize() : minimumSize();
+    const auto side = [](int32_t low, int32_t high, int minimum, int maximum) {
+        return int(std::clamp<int64_t>(int64_t(high) - low, minimum, std::max(minimum, maximum)));
+    };
+    setGeometry(place.left, place.top, side(place.left, place.right, minimumWidth(), desktop.width()),
+                side(place.top, place.bottom, minimumHeight(), desktop.height()));
 }
 
 void TRampelloForm1::capturePlacement()

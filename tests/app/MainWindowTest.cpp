@@ -17,6 +17,7 @@
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 
 namespace rampello {
 namespace {
@@ -493,6 +495,39 @@ TEST_F(MainWindow, ClosingWritesTheSettingsThatTheNextStartReads)
     EXPECT_TRUE(child<QCheckBox>("CheckBrightness")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("CheckRed")->isChecked());
     EXPECT_FALSE(child<LutChart>("Chart")->series(LutChart::Red)->isVisible());
+}
+
+TEST_F(MainWindow, AStoredPlacementOfAnySizeOpensAWindowThatFitsTheDesktop)
+{
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+    ASSERT_GE(desktop.width(), 600);
+    ASSERT_GE(desktop.height(), 400);
+    const struct
+    {
+        const char* name;
+        const char* edges; // left, top, right, bottom
+        QRect expected;
+    } rows[] = {
+        {"as_stored", "10 20 610 420", QRect(10, 20, 600, 400)},
+        {"larger_than_the_desktop", "10 20 2147483647 2147483647", QRect(QPoint(10, 20), desktop)},
+        {"right_of_left_and_bottom_above_top", "300 200 -2147483648 100", QRect(300, 200, 500, 356)},
+    };
+    const std::string folder = home.file("data/Vortanov/Rampello/");
+    createFolders(folder);
+    for (const auto& row : rows) {
+        std::istringstream edges(row.edges);
+        std::string left, top, right, bottom;
+        edges >> left >> top >> right >> bottom;
+        writeFileAtomically(folder + "Rampello.ini",
+                            "[APP_WINDOW]\nPlacement_TL_X=" + left + "\nPlacement_TL_Y=" + top +
+                                "\nPlacement_BR_X=" + right + "\nPlacement_BR_Y=" + bottom + "\n");
+        open();
+        const auto text = [](const QRect& r) {
+            return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+                   "x" + std::to_string(r.height());
+        };
+        EXPECT_EQ(text(form->geometry()), text(row.expected)) << row.name;
+    }
 }
 
 TEST_F(MainWindow, TheOverseersNoticeReachesTheSettingsButtonAndTheCorrectionWindows)
