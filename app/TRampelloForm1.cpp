@@ -281,11 +281,6 @@ void TRampelloForm1::FirstDisplay()
     showMessages(
         m_settingsFile.ReadIniFile(kSettingsFileName, m_monitors.monitors(), screenGeometry(m_monitors)));
 
-    m_lutDepth = 255;
-    m_line.resize(kRampPoints);
-    for (int i = 0; i < kRampPoints; ++i)
-        m_line[size_t(i)] = 256 * i;
-
     ColorSpacesLoad load = LoadColorSpaces(m_paths.programFolder);
     m_colorSpaces = std::move(load.ColorSpacesArr);
     for (const std::string& entry : load.errorLog)
@@ -367,8 +362,7 @@ void TRampelloForm1::FindMonitors(bool testTabs)
         while (m_ui->MonitorTabs->count() > 0)
             m_ui->MonitorTabs->removeTab(0);
         m_monitors.FindMonitors();
-        m_testTabs = testTabs ? kTestTabs : 0;
-        for (int k = 0; k < m_testTabs; ++k)
+        for (int k = 0; k < (testTabs ? kTestTabs : 0); ++k)
             m_ui->MonitorTabs->addTab(tr("Монитор ") + QString::number(m_monitors.count() + k + 1));
         m_ui->MonitorTabs->setCurrentIndex(0);
     }
@@ -570,7 +564,6 @@ void TRampelloForm1::toFilePressed()
 
 bool TRampelloForm1::ReadFromFile()
 {
-    m_kanal = 0;
     const QString path = CurveFileDialogs::askOpen(this, m_curveStartFolder);
     return !path.isEmpty() && readCurveFileIntoTable(path);
 }

@@ -154,12 +154,9 @@ private:
     LutTableModel m_table;
     QTimer m_cyclicTimer;
 
-    int m_newTab = 0;            // NewTabGlobal: the tab shown
-    int m_testTabs = 0;          // test tabs after the monitors' tabs
-    int32_t m_lutDepth = 0;      // LUTdepth: the last LUT point, 255 from the first display on
-    std::vector<int32_t> m_line; // Line: the identity curve, 256·i at point i
-    int m_kanal = 0;             // kanal: the channel of a one-channel curve file, 0 none
-    int m_colorSpaceEntry = -1;  // the entry selected in the colour-space box; -1 for free text
+    int m_newTab = 0;           // NewTabGlobal: the tab shown
+    int m_kanal = 0;            // kanal: the channel of a one-channel curve file, 0 none
+    int m_colorSpaceEntry = -1; // the entry selected in the colour-space box; -1 for free text
     bool m_colorSpaceError = false;
     bool m_hints = true;
     QString m_curveStartFolder; // where the open dialog starts: the folder of the last file read
