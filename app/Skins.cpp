@@ -33,7 +33,11 @@ void Skins::apply(bool on, const QString& name, const QString& skinFolder)
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application)
         return;
-    application->setStyleSheet(on ? styleSheet(name, skinFolder) : QString());
+    // The settings apply the skin at creation and again at the first display: setting the same
+    // sheet again would only repolish every widget for nothing.
+    const QString sheet = on ? styleSheet(name, skinFolder) : QString();
+    if (sheet != application->styleSheet())
+        application->setStyleSheet(sheet);
 }
 
 } // namespace rampello
