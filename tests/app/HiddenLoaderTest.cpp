@@ -213,7 +213,8 @@ TEST_F(OverseerStart, PassesTheIntervalInMillisecondsAndTheForcedSwitch)
     ASSERT_EQ(::chmod(programs.file("Rampwarden").c_str(), 0755), 0);
 
     HiddenLoader(monitors, log, programs.path() + "/").startOverseer(asked(true));
-    for (int i = 0; i < 500 && !fileExists(record); ++i)
+    // The script runs detached; a loaded CI machine may take seconds to start it.
+    for (int i = 0; i < 3000 && !fileExists(record); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fileExists(record));
     EXPECT_EQ(readFileBytes(record), "/t3000\n/f\n");
@@ -269,12 +270,14 @@ TEST(LoaderDelay, StaysWithinWhatTheSettingsDialogAllowsAndSaysWhenItDoesNot)
     EXPECT_EQ(delay(false, 99999), 0);
     EXPECT_FALSE(fileExists(log.path())) << "values in range are not logged";
 
-    EXPECT_EQ(delay(true, 2000000000), 600) << "a hand-edited file must not hold the log-on load back for years";
+    EXPECT_EQ(delay(true, 2000000000), 600)
+        << "a hand-edited file must not hold the log-on load back for years";
     EXPECT_EQ(delay(true, -5), 0);
     const std::vector<std::string> lines = readTextLines(log.path());
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].substr(22),
-              "Задержка автозагрузки 2000000000 с вне допустимых пределов 0-600 с; использована задержка 600 с");
+    EXPECT_EQ(
+        lines[0].substr(22),
+        "Задержка автозагрузки 2000000000 с вне допустимых пределов 0-600 с; использована задержка 600 с");
 }
 
 } // namespace

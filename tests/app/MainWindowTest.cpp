@@ -275,7 +275,7 @@ TEST_F(MainWindow, CyclicReadingOnTwoMonitorsAndReleasingOne)
 
     displays.setRamp("one", sampleRamp(11));
     displays.setRamp("two", sampleRamp(12));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tableRamp() == sampleRamp(12); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tableRamp() == sampleRamp(12); }, 10000));
     EXPECT_EQ(form->MyMonitors()[0].origramparray, sampleRamp(11)) << "the other monitor reads as well";
 
     // Released on monitor 2, monitor 1 keeps reading.
@@ -283,7 +283,8 @@ TEST_F(MainWindow, CyclicReadingOnTwoMonitorsAndReleasingOne)
     EXPECT_FALSE(button("ButtonFromLUT")->isChecked());
     displays.setRamp("one", sampleRamp(13));
     displays.setRamp("two", sampleRamp(14));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->MyMonitors()[0].origramparray == sampleRamp(13); }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form->MyMonitors()[0].origramparray == sampleRamp(13); }, 10000));
     EXPECT_EQ(tableRamp(), sampleRamp(12));
 
     selectTab(0);

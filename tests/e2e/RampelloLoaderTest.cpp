@@ -197,7 +197,9 @@ TEST_F(RampelloLoader, WaitsTheDelayOfTheSettingsBeforeTouchingALut)
     const test::ProgramResult run = rampello({"FIRST"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GE(clock.elapsed(), 1000);
-    EXPECT_LT(clock.elapsed(), 8000) << "the loader's own ten seconds are not used";
+    // The loader's own ten seconds would take at least that long; anything shorter, however slow
+    // the machine, shows that the settings' delay was used.
+    EXPECT_LT(clock.elapsed(), 10000) << "the loader's own ten seconds are not used";
     EXPECT_EQ(displays.ramp("one"), sampleRamp(1));
 }
 
