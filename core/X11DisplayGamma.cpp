@@ -16,8 +16,9 @@ namespace {
 
 using DisplayPtr = std::shared_ptr<Display>;
 
-// Xlib reports protocol errors asynchronously through a process-wide handler. Each call that may
-// fail runs inside one of these scopes and ends with XSync, so the error is caught right there.
+// Xlib reports protocol errors through a process-wide handler. Each call that may fail runs inside
+// one of these scopes. A request that waits for its reply has had its error handled by the time
+// it returns; a request without reply needs XSync (a round trip) before its error is known.
 class XErrorTrap
 {
 public:
@@ -31,6 +32,8 @@ public:
     XErrorTrap& operator=(const XErrorTrap&) = delete;
 
     // The X error code raised since the trap was set, 0 when none.
+    int error() const { return s_lastError; }
+    // The same once the server has handled every request sent so far.
     int sync()
     {
         XSync(m_display, False);
@@ -74,10 +77,10 @@ public:
     {
         XErrorTrap trap(m_display.get());
         const int size = XRRGetCrtcGammaSize(m_display.get(), m_crtc);
-        if (int error = trap.sync(); error != 0 || size <= 0)
+        if (int error = trap.error(); error != 0 || size <= 0)
             return fail(error != 0 ? error : kNoGammaTable);
         CrtcGamma gamma(XRRGetCrtcGamma(m_display.get(), m_crtc));
-        if (int error = trap.sync(); error != 0 || !gamma || gamma->size != size)
+        if (int error = trap.error(); error != 0 || !gamma || gamma->size != size)
             return fail(error != 0 ? error : kNoGammaReply);
 
         const auto count = static_cast<size_t>(size);
@@ -98,7 +101,7 @@ public:
     {
         XErrorTrap trap(m_display.get());
         const int size = XRRGetCrtcGammaSize(m_display.get(), m_crtc);
-        if (int error = trap.sync(); error != 0 || size <= 0)
+        if (int error = trap.error(); error != 0 || size <= 0)
             return fail(error != 0 ? error : kNoGammaTable);
         CrtcGamma gamma(XRRAllocGamma(size));
         if (!gamma)
@@ -259,7 +262,6 @@ private:
                 monitor.device.StateFlags |= DisplayState::PrimaryDevice;
             monitors.push_back(std::move(monitor));
         }
-        trap.sync();
         return monitors;
     }
 
@@ -301,7 +303,6 @@ private:
             }
             XRRFreeProviderResources(providers);
         }
-        trap.sync();
         return name;
     }
 
