@@ -18,8 +18,8 @@ void rampstarterLoadsOneFile(benchmark::State& state)
     const std::string program = rampello::test::programPath("Rampstarter");
     for (auto _ : state) {
         // The X server, also when the caller's environment names simulated displays.
-        const auto run = rampello::test::runProgram(program, {curve},
-                                                    {{"DISPLAY", server.display()}, {"RAMPELLO_DISPLAYS", ""}});
+        const auto run = rampello::test::runProgram(
+            program, {curve}, {{"DISPLAY", server.display()}, {"RAMPELLO_DISPLAYS", ""}});
         if (run.out.find("Done!") == std::string::npos)
             state.SkipWithError("Rampstarter did not load the file");
     }

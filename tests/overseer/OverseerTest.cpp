@@ -327,7 +327,8 @@ TEST_F(OverseerCheck, AnItemWhoseMonitorIsNotInTheTableFailsAsItsFileWould)
     displays.setRamp("one", sampleRamp(1));
     overseer()->check();
     ASSERT_EQ(notices.size(), 2u);
-    EXPECT_TRUE(notices[0].text.starts_with("Error creating context monitor \"Monitor Two\"")) << notices[0].text;
+    EXPECT_TRUE(notices[0].text.starts_with("Error creating context monitor \"Monitor Two\""))
+        << notices[0].text;
     EXPECT_EQ(notices[1], (Notice{NoticeKind::Error,
                                   "In function \"OpenThisFile(" + second +
                                       ",1)\" exception occurred: monitor 2 is not in the monitor table",
