@@ -176,12 +176,20 @@ TEST(ConsoleLoader, DisplaysThatRefuseAreReportedNotDone)
                          "The LUT of monitor 2 cannot be written: no device context!\n");
 }
 
-TEST(ConsoleLoader, UsageTextEndsWithThePromptAndNoLineBreak)
+TEST(ConsoleLoader, UsageTextIsTheTenLinesEndingWithThePromptWithoutLineBreak)
 {
-    const std::string usage = ConsoleLoader::usageText();
-    EXPECT_TRUE(usage.starts_with("\nRampstarter, version 1.3\n\nUsage 1: Rampstarter -m1 "));
-    EXPECT_TRUE(usage.ends_with("\n\nPress any key to exit..."));
-    EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), 9);
+    EXPECT_EQ(ConsoleLoader::usageText(),
+              "\n"
+              "Rampstarter, version 1.3\n"
+              "\n"
+              "Usage 1: Rampstarter -m1 \"FullFileName for monitor 1.crv3\" -m2 \"FullFileName for monitor 2.crv3\" "
+              "-m... \"...\"\n"
+              "Usage 1, let us say, for monitor 2 only: Rampstarter -m2 \"FullFileName for monitor 2.crv3\"\n"
+              "\n"
+              "Usage 2: Rampstarter \"FullFileName for monitor 1.crv3\" \"FullFileName for monitor 2.crv3\" \"...\"\n"
+              "Usage 2, let us say, for monitor 2 only: Rampstarter - \"FullFileName for monitor 2.crv3\"\n"
+              "\n"
+              "Press any key to exit...");
 }
 
 } // namespace
