@@ -630,6 +630,11 @@ void TRampelloForm1::fillColorSpaceBox()
     box->clear();
     for (const TColorSpace& entry : m_colorSpaces)
         box->addItem(QString::fromStdString(entry.Caption));
+    // The list drops down as wide as its longest caption: the box is narrower than
+    // "Пользовательское".
+    QAbstractItemView* list = box->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                          list->verticalScrollBar()->sizeHint().width());
     if (!m_monitors.contains(m_newTab)) {
         setColorSpaceSelection(-1);
         box->clearEditText();
