@@ -659,7 +659,14 @@ void TRampelloForm1::setColorSpaceSelection(int index)
     if (index >= 0) {
         QSignalBlocker block(m_ui->ComboColorSpace);
         m_ui->ComboColorSpace->setCurrentIndex(index);
+        showCaptionStart();
     }
+}
+
+void TRampelloForm1::showCaptionStart()
+{
+    // A caption longer than the box shows its beginning, not its end.
+    m_ui->ComboColorSpace->lineEdit()->setCursorPosition(0);
 }
 
 void TRampelloForm1::setColorSpaceError(bool error)
@@ -704,6 +711,7 @@ void TRampelloForm1::colorSpaceEntryChosen(int index)
         return;
     m_monitors[m_newTab].VisCalVal.ColorSpaceName =
         trimmed(m_ui->ComboColorSpace->currentText().toStdString());
+    showCaptionStart();
     SwitchToMonitor(m_newTab, true);
 }
 

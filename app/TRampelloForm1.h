@@ -134,6 +134,7 @@ private:
     void colorSpaceEntryChosen(int index);
     void setColorSpaceError(bool error);
     void setColorSpaceSelection(int index);
+    void showCaptionStart();
     void correctionToggled(bool pressed);
     void cyclicTick();
     void updateCyclicTimer();
