@@ -10,9 +10,11 @@
 #include "SettingsFolder.h"
 #include "SettingsModel.h"
 #include "TRampelloForm1.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QSessionManager>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +77,13 @@ int StartUp::runInteractive(int argc, char* argv[])
     RampelloService service;
     QObject::connect(&service, &RampelloService::overseerState, &form, &TRampelloForm1::OverseerState);
     service.registerOnSessionBus();
+
+    // Terminated by the session or the user, Rampello ends as its window's close ends it: with the
+    // settings written. A session that ends asks for them to be kept without closing anything.
+TerminationSignals termination;
+QObject::connect(&termination, &TerminationSignals::terminationRequested, &form, &QWidget::close);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager&) { form.SaveSettings(); });
 
     form.FirstDisplay();
     form.showInPlacement();

@@ -786,13 +786,18 @@ void TRampelloForm1::closeEvent(QCloseEvent* event)
     // The device contexts go before the settings are written, as they live as long as the table.
     for (TMyMonitor& monitor : m_monitors.monitors())
         monitor.dc.reset();
+    // The window still closes when the settings cannot be written: the user has been told.
+    SaveSettings();
+    event->accept();
+}
+
+void TRampelloForm1::SaveSettings()
+{
     try {
         m_settingsFile.SaveIniFile(kSettingsFileName, m_monitors.monitors());
     } catch (const std::exception& error) {
-        // The window still closes: the user has been told that the settings were not kept.
         QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
     }
-    event->accept();
 }
 
 bool TRampelloForm1::eventFilter(QObject* watched, QEvent* event)

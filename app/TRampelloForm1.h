@@ -45,6 +45,8 @@ public:
     void showInPlacement();
 
     void WriteMainFormCaption();
+    // Writes "Rampello.ini" as the close does; a failure is shown to the user.
+    void SaveSettings();
 
     // Rebuilds the monitor table and the tabs, with the three test tabs after the monitors when
     // asked, and shows tab 0.

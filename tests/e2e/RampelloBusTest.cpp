@@ -4,6 +4,7 @@
 #include "BusNames.h"
 #include "ProgramRun.h"
 #include "RunningProgram.h"
+#include "TextFile.h"
 #include "XvfbServer.h"
 
 #include "SessionBus.h"
@@ -11,6 +12,7 @@
 #include <QDBusMessage>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <thread>
 
 namespace rampello {
@@ -44,6 +46,33 @@ TEST(RampelloOnTheBus, TheFirstInstanceOwnsTheNameAndTakesTheOverseersNotices)
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     }
+}
+
+} // namespace
+} // namespace rampello
+
+namespace rampello {
+namespace {
+
+// The session ends programs with SIGTERM; what the user changed in that run must not be lost.
+TEST(RampelloTerminated, WritesItsSettingsAsClosingTheWindowDoes)
+{
+    test::XvfbServer server;
+    test::TemporaryFolder home;
+    const std::string settingsFile = home.file("data") + "/Vortanov/Rampello/Rampello.ini";
+    test::RunningProgram rampello(test::programPath("Rampello"), {},
+                                  {{"DISPLAY", server.display()},
+                                   {"RAMPELLO_DISPLAYS", ""},
+                                   {"QT_QPA_PLATFORM", ""},
+                                   {"XDG_DATA_HOME", home.file("data")},
+                                   {"XDG_CONFIG_HOME", home.file("config")}});
+    ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 30s), uint(rampello.pid())) << rampello.err();
+    ASSERT_FALSE(fileExists(settingsFile)) << "written before the end";
+
+    ASSERT_EQ(::kill(rampello.pid(), SIGTERM), 0);
+    EXPECT_EQ(rampello.waitForExit(30s), 0) << rampello.err();
+    ASSERT_TRUE(fileExists(settingsFile));
+    EXPECT_NE(readFileBytes(settingsFile).find("[APP_WINDOW]"), std::string::npos);
 }
 
 } // namespace
