@@ -42,11 +42,12 @@ int HiddenLoader::delaySeconds(const LoaderOptions& options) const
         return 0;
     const int seconds = std::clamp(options.Delay, 0, kMaxDelaySeconds);
     if (seconds != options.Delay)
-        m_log.append(tr("Задержка автозагрузки %1 с вне допустимых пределов 0-%2 с; использована задержка %3 с")
-                         .arg(options.Delay)
-                         .arg(kMaxDelaySeconds)
-                         .arg(seconds)
-                         .toStdString());
+        m_log.append(
+            tr("Задержка автозагрузки %1 с вне допустимых пределов 0-%2 с; использована задержка %3 с")
+                .arg(options.Delay)
+                .arg(kMaxDelaySeconds)
+                .arg(seconds)
+                .toStdString());
     return seconds;
 }
 

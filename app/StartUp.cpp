@@ -80,8 +80,8 @@ int StartUp::runInteractive(int argc, char* argv[])
 
     // Terminated by the session or the user, Rampello ends as its window's close ends it: with the
     // settings written. A session that ends asks for them to be kept without closing anything.
-TerminationSignals termination;
-QObject::connect(&termination, &TerminationSignals::terminationRequested, &form, &QWidget::close);
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &form, &QWidget::close);
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager&) { form.SaveSettings(); });
 

@@ -35,7 +35,9 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
         while (::read(g_sockets[1], &number, 1) == 1)
             emit terminationRequested(number);
     });
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_handler = forwardSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

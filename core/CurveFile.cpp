@@ -18,9 +18,15 @@ template <typename Apply> void forEachDataLine(const std::string& path, Apply&& 
             apply(*data);
 }
 
-bool isRampPoint(int32_t point) { return point >= 0 && point < kRampPoints; }
+bool isRampPoint(int32_t point)
+{
+    return point >= 0 && point < kRampPoints;
+}
 
-uint16_t lowBits(int32_t value) { return static_cast<uint16_t>(static_cast<uint32_t>(value) & 0xFFFFu); }
+uint16_t lowBits(int32_t value)
+{
+    return static_cast<uint16_t>(static_cast<uint32_t>(value) & 0xFFFFu);
+}
 
 void requireThreeValues(const CurveDataLine& line)
 {
@@ -62,7 +68,8 @@ void readCurveIntoRamp(const std::string& path, tramparray& ramp)
             return;
         requireThreeValues(line);
         for (int channel = 0; channel < 3; ++channel)
-            rampValue(ramp, Channel(channel), line.point) = lowBits(toInteger(line.fields[size_t(channel) + 1]));
+            rampValue(ramp, Channel(channel), line.point) =
+                lowBits(toInteger(line.fields[size_t(channel) + 1]));
     });
 }
 
@@ -99,7 +106,8 @@ void readCurveIntoTable(const std::string& path, tramparray& ramp, tramparrayX& 
         } else {
             requireThreeValues(line);
             for (int channel = 0; channel < 3; ++channel)
-                rampValue(ramp, Channel(channel), line.point) = lowBits(toInteger(line.fields[size_t(channel) + 1]));
+                rampValue(ramp, Channel(channel), line.point) =
+                    lowBits(toInteger(line.fields[size_t(channel) + 1]));
         }
         brightness[size_t(line.point)] = brightnessAt(ramp, line.point, kFixedBrightnessWeights);
     });

@@ -56,14 +56,19 @@ void readCurveStrict(const std::string& path, tramparray& ramp);
 void readCurveIntoTable(const std::string& path, tramparray& ramp, tramparrayX& brightness, int& kanal,
                         const std::function<int()>& chooseChannel);
 
-enum class CurveFileKind { Crv3 = 1, Crv1 = 2, Txt = 3 }; // in the order of the save dialog's filters
+enum class CurveFileKind
+{
+    Crv3 = 1,
+    Crv1 = 2,
+    Txt = 3
+}; // in the order of the save dialog's filters
 
 // The texts of the main window's table as they will be written.
 struct CurveTableText
 {
     std::string videocard;
     std::string monitor;
-    std::array<std::string, 3> headings; // red, green, blue column headings
+    std::array<std::string, 3> headings;          // red, green, blue column headings
     std::vector<std::array<std::string, 3>> rows; // point i in rows[i]
 };
 

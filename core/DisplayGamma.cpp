@@ -13,13 +13,19 @@ class NoDisplay final : public DisplayGamma
 public:
     std::optional<DisplayDevice> EnumDisplayDevices(int) override { return std::nullopt; }
     std::optional<DisplayDevice> EnumDisplayDevices(const std::string&, int) override { return std::nullopt; }
-    std::shared_ptr<DeviceContext> CreateDC(const DisplayDevice&, const DisplayDevice&) override { return nullptr; }
+    std::shared_ptr<DeviceContext> CreateDC(const DisplayDevice&, const DisplayDevice&) override
+    {
+        return nullptr;
+    }
     int MonitorCount() override { return 0; }
 };
 
 } // namespace
 
-std::unique_ptr<DisplayGamma> openNoDisplay() { return std::make_unique<NoDisplay>(); }
+std::unique_ptr<DisplayGamma> openNoDisplay()
+{
+    return std::make_unique<NoDisplay>();
+}
 
 std::unique_ptr<DisplayGamma> openDisplayGamma()
 {

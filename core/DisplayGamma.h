@@ -52,7 +52,8 @@ public:
     // Monitor number `index` of the adapter named `adapterName`, or nothing past the last one.
     virtual std::optional<DisplayDevice> EnumDisplayDevices(const std::string& adapterName, int index) = 0;
     // A context for the monitor; null when it cannot be created. May throw on a broken display.
-    virtual std::shared_ptr<DeviceContext> CreateDC(const DisplayDevice& adapter, const DisplayDevice& monitor) = 0;
+    virtual std::shared_ptr<DeviceContext> CreateDC(const DisplayDevice& adapter,
+                                                    const DisplayDevice& monitor) = 0;
     // The platform's count of monitors on the desktop.
     virtual int MonitorCount() = 0;
 };

@@ -5,7 +5,10 @@
 namespace rampello {
 namespace {
 
-bool isMonitorParameter(const std::string& parameter) { return parameter.starts_with("-m"); }
+bool isMonitorParameter(const std::string& parameter)
+{
+    return parameter.starts_with("-m");
+}
 
 } // namespace
 

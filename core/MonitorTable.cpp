@@ -40,7 +40,8 @@ void MonitorTable::FindMonitors()
             entry.origramparray = {};
             entry.origramparrayX = {};
             if (entry.dc)
-                entry.dc->GetDeviceGammaRamp(entry.origramparray); // not tested, as the table is filled anyway
+                entry.dc->GetDeviceGammaRamp(
+                    entry.origramparray); // not tested, as the table is filled anyway
             m_monitors.resize(size_t(n) + 1);
             m_monitors[size_t(n)] = std::move(entry);
             if (onMonitorAdded)

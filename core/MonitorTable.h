@@ -23,8 +23,8 @@ struct TMyMonitor
     std::string NameVideocardHint;
     std::string NameMonitor;
     std::string NameMonitorHint;
-    tramparray origramparray{}; // what was last read from, or is next written to, the video card
-    tramparrayX origramparrayX{}; // brightness curve derived from origramparray
+    tramparray origramparray{};        // what was last read from, or is next written to, the video card
+    tramparrayX origramparrayX{};      // brightness curve derived from origramparray
     std::shared_ptr<DeviceContext> dc; // null when the context could not be created
     DisplayDevice DDCard;
     DisplayDevice DDMon;

@@ -15,7 +15,12 @@ using tramparray = std::array<uint16_t, kRampWords>;
 // One curve of 256 points.
 using tramparrayX = std::array<uint16_t, kRampPoints>;
 
-enum class Channel { Red = 0, Green = 1, Blue = 2 };
+enum class Channel
+{
+    Red = 0,
+    Green = 1,
+    Blue = 2
+};
 
 inline uint16_t& rampValue(tramparray& ramp, Channel channel, int point)
 {

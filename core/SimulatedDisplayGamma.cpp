@@ -171,7 +171,8 @@ public:
         return adapter->monitors[size_t(index)].device;
     }
 
-    std::shared_ptr<DeviceContext> CreateDC(const DisplayDevice& adapter, const DisplayDevice& monitor) override
+    std::shared_ptr<DeviceContext> CreateDC(const DisplayDevice& adapter,
+                                            const DisplayDevice& monitor) override
     {
         const SimulatedAdapter* owner = findAdapter(adapter.DeviceName);
         if (!owner)

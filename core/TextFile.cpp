@@ -4,14 +4,17 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <system_error>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace rampello {
 namespace {
 
-std::string systemReason() { return std::strerror(errno); }
+std::string systemReason()
+{
+    return std::strerror(errno);
+}
 
 // Closes a file descriptor when it leaves scope.
 class FileDescriptor
@@ -68,7 +71,9 @@ std::string readFileBytes(const std::string& path)
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         throw FileError("Cannot open file \"" + path + "\": " + systemReason());
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(fd.get(), &info) != 0)
         throw FileError("Cannot read file \"" + path + "\": " + systemReason());
     if (S_ISDIR(info.st_mode))
@@ -180,7 +185,10 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
-std::vector<std::string> readTextLines(const std::string& path) { return splitLines(decodeText(readFileBytes(path))); }
+std::vector<std::string> readTextLines(const std::string& path)
+{
+    return splitLines(decodeText(readFileBytes(path)));
+}
 
 void writeFileAtomically(const std::string& path, std::string_view content)
 {
@@ -208,7 +216,9 @@ void writeFileAtomically(const std::string& path, std::string_view content)
     } cleanup{temporary};
 
     // Keep the permissions of the file we replace; new files get the usual 0666 minus umask.
-    struct stat existing {};
+    struct stat existing
+    {
+    };
     if (::stat(path.c_str(), &existing) == 0) {
         ::fchmod(fd.get(), existing.st_mode & 07777);
     } else {
@@ -246,13 +256,17 @@ void createFolders(const std::string& path)
 
 bool fileExists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool directoryExists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

@@ -46,7 +46,7 @@ void writeFileAtomically(const std::string& path, std::string_view content);
 // directory <path>" with the reason.
 void createFolders(const std::string& path);
 
-bool fileExists(const std::string& path);      // a regular file (or a link to one)
+bool fileExists(const std::string& path); // a regular file (or a link to one)
 bool directoryExists(const std::string& path);
 
 } // namespace rampello

@@ -17,7 +17,10 @@ std::string_view trim(std::string_view s)
     return s;
 }
 
-std::string trimmed(std::string_view s) { return std::string(trim(s)); }
+std::string trimmed(std::string_view s)
+{
+    return std::string(trim(s));
+}
 
 std::optional<int32_t> parseInteger(std::string_view s)
 {

@@ -60,13 +60,14 @@ template <typename T, void (*Free)(T*)> struct XDeleter
             Free(p);
     }
 };
-using ScreenResources = std::unique_ptr<XRRScreenResources, XDeleter<XRRScreenResources, XRRFreeScreenResources>>;
+using ScreenResources =
+    std::unique_ptr<XRRScreenResources, XDeleter<XRRScreenResources, XRRFreeScreenResources>>;
 using OutputInfo = std::unique_ptr<XRROutputInfo, XDeleter<XRROutputInfo, XRRFreeOutputInfo>>;
 using CrtcGamma = std::unique_ptr<XRRCrtcGamma, XDeleter<XRRCrtcGamma, XRRFreeGamma>>;
 
 // Error codes of our own for failures that are not X protocol errors.
-constexpr int kNoGammaTable = 1000;  // the CRTC reports a gamma size of 0
-constexpr int kNoGammaReply = 1001;  // the server sent no gamma table
+constexpr int kNoGammaTable = 1000; // the CRTC reports a gamma size of 0
+constexpr int kNoGammaReply = 1001; // the server sent no gamma table
 
 class X11DeviceContext final : public DeviceContext
 {
@@ -196,7 +197,8 @@ public:
         return monitors[size_t(index)].device;
     }
 
-    std::shared_ptr<DeviceContext> CreateDC(const DisplayDevice& adapter, const DisplayDevice& monitor) override
+    std::shared_ptr<DeviceContext> CreateDC(const DisplayDevice& adapter,
+                                            const DisplayDevice& monitor) override
     {
         const int screen = screenOf(adapter.DeviceName);
         if (screen < 0)
@@ -275,8 +277,8 @@ private:
         int format = 0;
         unsigned long items = 0, remaining = 0;
         unsigned char* data = nullptr;
-        if (XRRGetOutputProperty(display, output, edidAtom, 0, 64, False, False, AnyPropertyType, &type, &format,
-                                 &items, &remaining, &data) != Success)
+        if (XRRGetOutputProperty(display, output, edidAtom, 0, 64, False, False, AnyPropertyType, &type,
+                                 &format, &items, &remaining, &data) != Success)
             return {};
         std::string name;
         if (data && format == 8 && items >= 128)
@@ -296,7 +298,8 @@ private:
         if (XRRProviderResources* providers = XRRGetProviderResources(display, RootWindow(display, screen))) {
             ScreenResources resources(XRRGetScreenResourcesCurrent(display, RootWindow(display, screen)));
             if (providers->nproviders > 0 && resources) {
-                if (XRRProviderInfo* info = XRRGetProviderInfo(display, resources.get(), providers->providers[0])) {
+                if (XRRProviderInfo* info =
+                        XRRGetProviderInfo(display, resources.get(), providers->providers[0])) {
                     name.assign(info->name, size_t(std::max(info->nameLen, 0)));
                     XRRFreeProviderInfo(info);
                 }

@@ -13,17 +13,22 @@ std::string ConsoleLoader::usageText()
     return "\n"
            "Rampstarter, version 1.3\n"
            "\n"
-           "Usage 1: Rampstarter -m1 \"FullFileName for monitor 1.crv3\" -m2 \"FullFileName for monitor 2.crv3\" "
+           "Usage 1: Rampstarter -m1 \"FullFileName for monitor 1.crv3\" -m2 \"FullFileName for monitor "
+           "2.crv3\" "
            "-m... \"...\"\n"
            "Usage 1, let us say, for monitor 2 only: Rampstarter -m2 \"FullFileName for monitor 2.crv3\"\n"
            "\n"
-           "Usage 2: Rampstarter \"FullFileName for monitor 1.crv3\" \"FullFileName for monitor 2.crv3\" \"...\"\n"
+           "Usage 2: Rampstarter \"FullFileName for monitor 1.crv3\" \"FullFileName for monitor 2.crv3\" "
+           "\"...\"\n"
            "Usage 2, let us say, for monitor 2 only: Rampstarter - \"FullFileName for monitor 2.crv3\"\n"
            "\n"
            "Press any key to exit...";
 }
 
-void ConsoleLoader::line(const std::string& text) { m_out << text << '\n' << std::flush; }
+void ConsoleLoader::line(const std::string& text)
+{
+    m_out << text << '\n' << std::flush;
+}
 
 void ConsoleLoader::findMonitors()
 {

@@ -46,8 +46,8 @@ struct ReaderCase
     std::string content;
     int point;
     Channel channel;
-    Outcome intoRamp; // Rampello's and the console loader's reader
-    Outcome strict;   // the overseer's reader
+    Outcome intoRamp;  // Rampello's and the console loader's reader
+    Outcome strict;    // the overseer's reader
     Outcome intoTable; // the main window's reader (channel question answered with green)
 
     friend std::ostream& operator<<(std::ostream& out, const ReaderCase& row) { return out << row.name; }
@@ -113,45 +113,136 @@ const std::string kBinary = std::string("\x00\xFF\xFE\x01\x89PNG\r\n\x1A\n\x00\x
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurveReaders,
     testing::Values(
-        ReaderCase{"identity_file", withIdentityBody(""), 128, Channel::Blue, {true, 32768}, {true, 32768},
+        ReaderCase{"identity_file",
+                   withIdentityBody(""),
+                   128,
+                   Channel::Blue,
+                   {true, 32768},
+                   {true, 32768},
                    {true, 32768}},
-        ReaderCase{"point_256_is_skipped_but_strict_fails", withIdentityBody("256\t1\t2\t3\r\n"), 255,
-                   Channel::Red, {true, 65280}, {false, -1}, {true, 65280}},
-        ReaderCase{"negative_point_is_skipped_but_strict_fails", "-1\t5\t5\t5\r\n0\t7\t7\t7\r\n", 0, Channel::Red,
-                   {true, 7}, {false, 0}, {true, 7}},
-        ReaderCase{"value_65536_keeps_low_bits", "3\t65536\t1\t1\r\n", 3, Channel::Red, {true, 0}, {false, 768},
+        ReaderCase{"point_256_is_skipped_but_strict_fails",
+                   withIdentityBody("256\t1\t2\t3\r\n"),
+                   255,
+                   Channel::Red,
+                   {true, 65280},
+                   {false, -1},
+                   {true, 65280}},
+        ReaderCase{"negative_point_is_skipped_but_strict_fails",
+                   "-1\t5\t5\t5\r\n0\t7\t7\t7\r\n",
+                   0,
+                   Channel::Red,
+                   {true, 7},
+                   {false, 0},
+                   {true, 7}},
+        ReaderCase{"value_65536_keeps_low_bits",
+                   "3\t65536\t1\t1\r\n",
+                   3,
+                   Channel::Red,
+                   {true, 0},
+                   {false, 768},
                    {true, 0}},
-        ReaderCase{"value_minus_one_keeps_low_bits", "3\t5\t-1\t5\r\n", 3, Channel::Green, {true, 65535},
-                   {false, 768}, {true, 65535}},
-        ReaderCase{"value_70000_fails_strict", "9\t70000\t0\t0\r\n", 9, Channel::Red, {true, 70000 - 65536},
-                   {false, 2304}, {true, 70000 - 65536}},
-        ReaderCase{"one_channel_line_goes_to_the_chosen_channel", "Data_Type: curv\r\nCount: 256\r\n5\t4242\r\n", 5,
-                   Channel::Green, {false, 1280}, {false, 1280}, {true, 4242}},
-        ReaderCase{"three_fields_fail", "5\t1\t2\r\n", 5, Channel::Red, {false, 1280}, {false, 1280},
+        ReaderCase{"value_minus_one_keeps_low_bits",
+                   "3\t5\t-1\t5\r\n",
+                   3,
+                   Channel::Green,
+                   {true, 65535},
+                   {false, 768},
+                   {true, 65535}},
+        ReaderCase{"value_70000_fails_strict",
+                   "9\t70000\t0\t0\r\n",
+                   9,
+                   Channel::Red,
+                   {true, 70000 - 65536},
+                   {false, 2304},
+                   {true, 70000 - 65536}},
+        ReaderCase{"one_channel_line_goes_to_the_chosen_channel",
+                   "Data_Type: curv\r\nCount: 256\r\n5\t4242\r\n",
+                   5,
+                   Channel::Green,
+                   {false, 1280},
+                   {false, 1280},
+                   {true, 4242}},
+        ReaderCase{
+            "three_fields_fail", "5\t1\t2\r\n", 5, Channel::Red, {false, 1280}, {false, 1280}, {false, 1280}},
+        ReaderCase{"decimal_comma_fails",
+                   "5\t1,5\t2\t3\r\n",
+                   5,
+                   Channel::Red,
+                   {false, 1280},
+                   {false, 1280},
                    {false, 1280}},
-        ReaderCase{"decimal_comma_fails", "5\t1,5\t2\t3\r\n", 5, Channel::Red, {false, 1280}, {false, 1280},
+        ReaderCase{"decimal_point_fails",
+                   "5\t1\t2.0\t3\r\n",
+                   5,
+                   Channel::Green,
+                   {false, 1280},
+                   {false, 1280},
                    {false, 1280}},
-        ReaderCase{"decimal_point_fails", "5\t1\t2.0\t3\r\n", 5, Channel::Green, {false, 1280}, {false, 1280},
-                   {false, 1280}},
-        ReaderCase{"header_name_that_starts_with_a_point_fails", "2 Monitor DELL U2412M\r\n", 2, Channel::Red,
-                   {false, 512}, {false, 512}, {false, 512}},
-        ReaderCase{"points_read_before_a_failure_stay", "1\t11\t11\t11\r\n2\tx\t0\t0\r\n", 1, Channel::Red,
-                   {false, 11}, {false, 11}, {false, 11}},
-        ReaderCase{"half_a_file_leaves_the_rest", "0\t9\t9\t9\n127\t9\t9\t9\n", 200, Channel::Blue,
-                   {true, 51200}, {true, 51200}, {true, 51200}},
-        ReaderCase{"a_repeated_point_takes_the_last_value", "7\t1\t1\t1\r\n7\t2\t2\t2\r\n", 7, Channel::Green,
-                   {true, 2}, {true, 2}, {true, 2}},
-        ReaderCase{"fields_past_blue_are_ignored", "7\t1\t2\t3\tnot a number\r\n", 7, Channel::Blue, {true, 3},
-                   {true, 3}, {true, 3}},
-        ReaderCase{"number_past_64_bits_fails", "7\t1\t2\t184467440737095516160000\r\n", 7, Channel::Blue,
-                   {false, 1792}, {false, 1792}, {false, 1792}},
-        ReaderCase{"binary_garbage_has_no_data_lines", kBinary, 0, Channel::Red, {true, 0}, {true, 0}, {true, 0}},
-        ReaderCase{"nul_bytes_inside_a_value_fail", std::string("7\t1\x00\x31\t2\t3\r\n", 11), 7, Channel::Red,
-                   {false, 1792}, {false, 1792}, {false, 1792}},
-        ReaderCase{"a_megabyte_line_is_just_skipped", std::string(1 << 20, 'x') + "\n4\t1\t2\t3\n", 4,
-                   Channel::Green, {true, 2}, {true, 2}, {true, 2}},
-        ReaderCase{"a_megabyte_data_line_fails", "4 " + std::string(1 << 20, '9') + " 1 1\n", 4, Channel::Red,
-                   {false, 1024}, {false, 1024}, {false, 1024}}),
+        ReaderCase{"header_name_that_starts_with_a_point_fails",
+                   "2 Monitor DELL U2412M\r\n",
+                   2,
+                   Channel::Red,
+                   {false, 512},
+                   {false, 512},
+                   {false, 512}},
+        ReaderCase{"points_read_before_a_failure_stay",
+                   "1\t11\t11\t11\r\n2\tx\t0\t0\r\n",
+                   1,
+                   Channel::Red,
+                   {false, 11},
+                   {false, 11},
+                   {false, 11}},
+        ReaderCase{"half_a_file_leaves_the_rest",
+                   "0\t9\t9\t9\n127\t9\t9\t9\n",
+                   200,
+                   Channel::Blue,
+                   {true, 51200},
+                   {true, 51200},
+                   {true, 51200}},
+        ReaderCase{"a_repeated_point_takes_the_last_value",
+                   "7\t1\t1\t1\r\n7\t2\t2\t2\r\n",
+                   7,
+                   Channel::Green,
+                   {true, 2},
+                   {true, 2},
+                   {true, 2}},
+        ReaderCase{"fields_past_blue_are_ignored",
+                   "7\t1\t2\t3\tnot a number\r\n",
+                   7,
+                   Channel::Blue,
+                   {true, 3},
+                   {true, 3},
+                   {true, 3}},
+        ReaderCase{"number_past_64_bits_fails",
+                   "7\t1\t2\t184467440737095516160000\r\n",
+                   7,
+                   Channel::Blue,
+                   {false, 1792},
+                   {false, 1792},
+                   {false, 1792}},
+        ReaderCase{
+            "binary_garbage_has_no_data_lines", kBinary, 0, Channel::Red, {true, 0}, {true, 0}, {true, 0}},
+        ReaderCase{"nul_bytes_inside_a_value_fail",
+                   std::string("7\t1\x00\x31\t2\t3\r\n", 11),
+                   7,
+                   Channel::Red,
+                   {false, 1792},
+                   {false, 1792},
+                   {false, 1792}},
+        ReaderCase{"a_megabyte_line_is_just_skipped",
+                   std::string(1 << 20, 'x') + "\n4\t1\t2\t3\n",
+                   4,
+                   Channel::Green,
+                   {true, 2},
+                   {true, 2},
+                   {true, 2}},
+        ReaderCase{"a_megabyte_data_line_fails",
+                   "4 " + std::string(1 << 20, '9') + " 1 1\n",
+                   4,
+                   Channel::Red,
+                   {false, 1024},
+                   {false, 1024},
+                   {false, 1024}}),
     test::RowName());
 
 TEST(CurveReaders, FilesThatCannotBeReadFail)
@@ -181,7 +272,8 @@ TEST(CurveReaders, FailuresSayWhatIsWrong)
     const auto intoRamp = [&] { readCurveIntoRamp(path, ramp); };
     const auto strict = [&] { readCurveStrict(path, ramp); };
     EXPECT_EQ(messageOf("1\t1,5\t2\t3\n", intoRamp), "'1,5' is not a valid integer value");
-    EXPECT_EQ(messageOf("1\t2\t3\n", intoRamp), "the line of point 1 has 2 value(s), but red, green and blue are needed");
+    EXPECT_EQ(messageOf("1\t2\t3\n", intoRamp),
+              "the line of point 1 has 2 value(s), but red, green and blue are needed");
     EXPECT_EQ(messageOf("256\t1\t2\t3\n", strict), "point 256 lies outside 0..255");
     EXPECT_EQ(messageOf("8\t1\t70000\t3\n", strict), "the value 70000 of point 8 lies outside 0..65535");
 }
@@ -243,7 +335,8 @@ TEST(CurveWriting, ThreeChannelFileReadsBackUnchangedThroughEveryReader)
 {
     TemporaryFolder folder;
     for (const CurveFileKind kind : {CurveFileKind::Crv3, CurveFileKind::Txt}) {
-        const std::string path = writeCurveFile(resolveCurveSaveTarget(folder.file("curve_"), kind), sampleTable());
+        const std::string path =
+            writeCurveFile(resolveCurveSaveTarget(folder.file("curve_"), kind), sampleTable());
         tramparray intoRamp{}, strict{}, intoTable{};
         tramparrayX brightness{};
         int kanal = 0;
@@ -259,7 +352,8 @@ TEST(CurveWriting, ThreeChannelFileReadsBackUnchangedThroughEveryReader)
 TEST(CurveWriting, ThreeChannelFileHasTheHeaderAndCrLfLines)
 {
     const std::string text = crv3FileText(sampleTable());
-    EXPECT_TRUE(text.starts_with("Card «One»\r\nМонитор DELL\r\n\r\n\tКр.\tЗел.\tСин.\r\n0\t5\t10\t15\r\n1\t205\t220\t235\r\n"))
+    EXPECT_TRUE(text.starts_with(
+        "Card «One»\r\nМонитор DELL\r\n\r\n\tКр.\tЗел.\tСин.\r\n0\t5\t10\t15\r\n1\t205\t220\t235\r\n"))
         << text.substr(0, 120);
     EXPECT_TRUE(text.ends_with("255\t51005\t53560\t56115\r\n"));
     EXPECT_EQ(splitLines(text).size(), 4u + 256u);
@@ -274,7 +368,8 @@ TEST(CurveWriting, OneChannelSaveWritesThreeFilesAndShowsTheBlueOne)
     EXPECT_EQ(shown, folder.file("curve__b_.crv1"));
 
     const std::string green = readFileBytes(folder.file("curve__g_.crv1"));
-    EXPECT_TRUE(green.starts_with("Data_Type: curv\r\nCount: 256\r\n0\t10\r\n1\t220\r\n")) << green.substr(0, 60);
+    EXPECT_TRUE(green.starts_with("Data_Type: curv\r\nCount: 256\r\n0\t10\r\n1\t220\r\n"))
+        << green.substr(0, 60);
     EXPECT_TRUE(fileExists(folder.file("curve__r_.crv1")));
 
     // Read back through the table reader, each file into its channel.
@@ -288,7 +383,8 @@ TEST(CurveWriting, OneChannelSaveWritesThreeFilesAndShowsTheBlueOne)
     EXPECT_EQ(ramp, test::sampleRamp(5));
 
     tramparray untouched = identityRamp();
-    EXPECT_THROW(readCurveIntoRamp(shown, untouched), CurveFormatError) << "one-channel lines have two fields";
+    EXPECT_THROW(readCurveIntoRamp(shown, untouched), CurveFormatError)
+        << "one-channel lines have two fields";
 }
 
 struct SaveNameCase
@@ -315,20 +411,25 @@ TEST_P(SaveNames, TheExtensionDecidesElseTheFilter)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveNames,
-    testing::Values(
-        SaveNameCase{"crv3_extension_wins_over_txt_filter", "/d/a.crv3", CurveFileKind::Txt, CurveFileKind::Crv3, "/d/a.crv3"},
-        SaveNameCase{"txt_extension_wins_over_crv1_filter", "/d/a.txt", CurveFileKind::Crv1, CurveFileKind::Txt, "/d/a.txt"},
-        SaveNameCase{"capital_CRV3_is_another_extension", "/d/a.CRV3", CurveFileKind::Txt, CurveFileKind::Txt, "/d/a.CRV3"},
-        SaveNameCase{"foreign_extension_stays", "/d/a.dat", CurveFileKind::Crv3, CurveFileKind::Crv3, "/d/a.dat"},
-        SaveNameCase{"no_extension_gets_the_filter_one", "/d/curve_", CurveFileKind::Crv1, CurveFileKind::Crv1, "/d/curve_.crv1"},
-        SaveNameCase{"dot_in_folder_is_no_extension", "/d.x/curve", CurveFileKind::Txt, CurveFileKind::Txt, "/d.x/curve.txt"}),
+    testing::Values(SaveNameCase{"crv3_extension_wins_over_txt_filter", "/d/a.crv3", CurveFileKind::Txt,
+                                 CurveFileKind::Crv3, "/d/a.crv3"},
+                    SaveNameCase{"txt_extension_wins_over_crv1_filter", "/d/a.txt", CurveFileKind::Crv1,
+                                 CurveFileKind::Txt, "/d/a.txt"},
+                    SaveNameCase{"capital_CRV3_is_another_extension", "/d/a.CRV3", CurveFileKind::Txt,
+                                 CurveFileKind::Txt, "/d/a.CRV3"},
+                    SaveNameCase{"foreign_extension_stays", "/d/a.dat", CurveFileKind::Crv3,
+                                 CurveFileKind::Crv3, "/d/a.dat"},
+                    SaveNameCase{"no_extension_gets_the_filter_one", "/d/curve_", CurveFileKind::Crv1,
+                                 CurveFileKind::Crv1, "/d/curve_.crv1"},
+                    SaveNameCase{"dot_in_folder_is_no_extension", "/d.x/curve", CurveFileKind::Txt,
+                                 CurveFileKind::Txt, "/d.x/curve.txt"}),
     test::RowName());
 
 TEST(CurveWriting, CapitalCrv3WithTheTxtFilterWritesAThreeChannelFileUnderThatName)
 {
     TemporaryFolder folder;
-    const std::string shown = writeCurveFile(resolveCurveSaveTarget(folder.file("warm.CRV3"), CurveFileKind::Txt),
-                                             sampleTable());
+    const std::string shown =
+        writeCurveFile(resolveCurveSaveTarget(folder.file("warm.CRV3"), CurveFileKind::Txt), sampleTable());
     EXPECT_EQ(shown, folder.file("warm.CRV3"));
     tramparray ramp{};
     readCurveIntoRamp(shown, ramp);
@@ -339,7 +440,8 @@ TEST(CurveWriting, SwitchingTheFilterChangesTheTypedExtension)
 {
     EXPECT_EQ(changeFileExtension("curve_", ".crv1"), "curve_.crv1");
     EXPECT_EQ(changeFileExtension("/home/u/warm.crv3", ".txt"), "/home/u/warm.txt");
-    EXPECT_EQ(crv1FileNames("/d/warm.CRV3"), (std::array<std::string, 3>{"/d/warm_r_.CRV3", "/d/warm_g_.CRV3", "/d/warm_b_.CRV3"}));
+    EXPECT_EQ(crv1FileNames("/d/warm.CRV3"),
+              (std::array<std::string, 3>{"/d/warm_r_.CRV3", "/d/warm_g_.CRV3", "/d/warm_b_.CRV3"}));
 }
 
 TEST(CurveWriting, AFailedSaveKeepsTheFileThatWasThere)

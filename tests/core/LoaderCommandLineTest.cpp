@@ -44,9 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"zero_is_a_number", {"-m0", "a"}, true, {{0, "a"}}},
         CommandLineCase{"two_digits_at_most", {"-m123", "a"}, true, {{12, "a"}}},
         CommandLineCase{"last_parameter_gives_an_empty_file", {"-m1", "a", "-m2"}, true, {{1, "a"}, {2, ""}}},
-        CommandLineCase{"next_monitor_parameter_loads_nothing", {"-m1", "-m2", "b"}, true,
-                        {{1, std::nullopt}, {2, "b"}}},
-        CommandLineCase{"loose_file_is_ignored", {"-m1", "a", "stray", "-m2", "b"}, true, {{1, "a"}, {2, "b"}}},
+        CommandLineCase{
+            "next_monitor_parameter_loads_nothing", {"-m1", "-m2", "b"}, true, {{1, std::nullopt}, {2, "b"}}},
+        CommandLineCase{
+            "loose_file_is_ignored", {"-m1", "a", "stray", "-m2", "b"}, true, {{1, "a"}, {2, "b"}}},
         CommandLineCase{"space_after_m_is_trimmed", {"-m 3", "c"}, true, {{3, "c"}}},
         CommandLineCase{"nothing", {}, false, {}}),
     test::RowName());

@@ -45,32 +45,41 @@ TEST_P(Enumeration, NumbersTheMonitorsByTheAdapterRules)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, Enumeration,
-    testing::Values(
-        EnumerationCase{"one_attached_monitor_per_adapter", SimulatedDisplays::kTwoMonitors,
-                        {"Card One / Monitor One", "Card Two / Monitor Two"}, {0, 1}},
-        EnumerationCase{"attached_second_monitor_replaces_the_first",
-                        "adapter\tA\t1\tCard A\nmonitor\ta1\t1\tFirst\nmonitor\ta2\t3\tSecond\n"
-                        "adapter\tB\t1\tCard B\nmonitor\tb1\t3\tThird\n",
-                        {"Card A / Second", "Card B / Third"}, {0, 0, 1}},
-        EnumerationCase{"attached_first_monitor_closes_the_list",
-                        "adapter\tA\t1\tCard A\nmonitor\ta1\t3\tFirst\nmonitor\ta2\t3\tSecond\n",
-                        {"Card A / First"}, {0}},
-        EnumerationCase{"unattached_monitors_each_get_an_entry",
-                        "adapter\tA\t1\tCard A\nmonitor\ta1\t1\tFirst\nmonitor\ta2\t1\tSecond\n"
-                        "adapter\tB\t1\tCard B\nmonitor\tb1\t3\tThird\n",
-                        {"Card A / First", "Card A / Second", "Card B / Third"}, {0, 1, 2}},
-        EnumerationCase{"mirroring_and_detached_adapters_are_skipped",
-                        "adapter\tM\t0x9\tMirror\nmonitor\tm1\t3\tMirrored\n"
-                        "adapter\tD\t0\tDetached\nmonitor\td1\t3\tDark\n"
-                        "adapter\tA\t1\tCard A\nmonitor\ta1\t3\tFirst\n",
-                        {"Card A / First"}, {0}},
-        EnumerationCase{"inactive_and_mirroring_monitors_are_skipped",
+    testing::Values(EnumerationCase{"one_attached_monitor_per_adapter",
+                                    SimulatedDisplays::kTwoMonitors,
+                                    {"Card One / Monitor One", "Card Two / Monitor Two"},
+                                    {0, 1}},
+                    EnumerationCase{"attached_second_monitor_replaces_the_first",
+                                    "adapter\tA\t1\tCard A\nmonitor\ta1\t1\tFirst\nmonitor\ta2\t3\tSecond\n"
+                                    "adapter\tB\t1\tCard B\nmonitor\tb1\t3\tThird\n",
+                                    {"Card A / Second", "Card B / Third"},
+                                    {0, 0, 1}},
+                    EnumerationCase{"attached_first_monitor_closes_the_list",
+                                    "adapter\tA\t1\tCard A\nmonitor\ta1\t3\tFirst\nmonitor\ta2\t3\tSecond\n",
+                                    {"Card A / First"},
+                                    {0}},
+                    EnumerationCase{"unattached_monitors_each_get_an_entry",
+                                    "adapter\tA\t1\tCard A\nmonitor\ta1\t1\tFirst\nmonitor\ta2\t1\tSecond\n"
+                                    "adapter\tB\t1\tCard B\nmonitor\tb1\t3\tThird\n",
+                                    {"Card A / First", "Card A / Second", "Card B / Third"},
+                                    {0, 1, 2}},
+                    EnumerationCase{"mirroring_and_detached_adapters_are_skipped",
+                                    "adapter\tM\t0x9\tMirror\nmonitor\tm1\t3\tMirrored\n"
+                                    "adapter\tD\t0\tDetached\nmonitor\td1\t3\tDark\n"
+                                    "adapter\tA\t1\tCard A\nmonitor\ta1\t3\tFirst\n",
+                                    {"Card A / First"},
+                                    {0}},
+                    EnumerationCase{
+                        "inactive_and_mirroring_monitors_are_skipped",
                         "adapter\tA\t1\tCard A\nmonitor\tx\t2\tInactive\nmonitor\ty\t0x9\tMirroring\n"
                         "monitor\ta1\t3\tFirst\n",
-                        {"Card A / First"}, {0}},
-        EnumerationCase{"no_attached_adapter_gives_an_empty_table", "adapter\tA\t0\tCard A\nmonitor\ta1\t3\tFirst\n",
-                        {}, {}},
-        EnumerationCase{"no_layout_at_all", "", {}, {}}),
+                        {"Card A / First"},
+                        {0}},
+                    EnumerationCase{"no_attached_adapter_gives_an_empty_table",
+                                    "adapter\tA\t0\tCard A\nmonitor\ta1\t3\tFirst\n",
+                                    {},
+                                    {}},
+                    EnumerationCase{"no_layout_at_all", "", {}, {}}),
     test::RowName());
 
 TEST(MonitorTable, EntriesCarryNamesHintsAndTheCurrentLut)
@@ -101,8 +110,9 @@ TEST(MonitorTable, AMonitorThatCannotBeAddedIsReportedAndTheWalkGoesOn)
     table.onMonitorFailed = [&](const std::string& text) { messages.push_back(text); };
     table.FindMonitors();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Ошибка при создании контекста монитора \"Broken One\" или при заполнении его массива: "
-                           "the simulated display \"broken\" is broken");
+    EXPECT_EQ(messages[0],
+              "Ошибка при создании контекста монитора \"Broken One\" или при заполнении его массива: "
+              "the simulated display \"broken\" is broken");
     ASSERT_EQ(table.count(), 1);
     EXPECT_EQ(table[0].NameMonitor, "Good One");
 }
@@ -194,7 +204,8 @@ TEST(MonitorTable, ReEnumerationKeepsTheFieldsOfEntriesThatRemain)
     table[2].VisCalVal.ColorSpaceName = "sRGB";
 
     // The first display goes away: the others move up, but per-index fields stay by index.
-    displays.setLayout("adapter\tB\t1\tCard B\nmonitor\tb\t3\tSecond\nadapter\tC\t1\tCard C\nmonitor\tc\t3\tThird\n");
+    displays.setLayout(
+        "adapter\tB\t1\tCard B\nmonitor\tb\t3\tSecond\nadapter\tC\t1\tCard C\nmonitor\tc\t3\tThird\n");
     table.FindMonitors();
     ASSERT_EQ(table.count(), 2);
     EXPECT_EQ(table[0].NameMonitor, "Second");
@@ -209,8 +220,9 @@ TEST(MonitorTable, ReEnumerationKeepsTheFieldsOfEntriesThatRemain)
     EXPECT_EQ(table[1].CMM.inProfileFilename1, "/profiles/a.icc");
 
     // A returning third display starts empty.
-    displays.setLayout("adapter\tB\t1\tCard B\nmonitor\tb\t3\tSecond\nadapter\tC\t1\tCard C\nmonitor\tc\t3\tThird\n"
-                       "adapter\tA\t1\tCard A\nmonitor\ta\t3\tFirst\n");
+    displays.setLayout(
+        "adapter\tB\t1\tCard B\nmonitor\tb\t3\tSecond\nadapter\tC\t1\tCard C\nmonitor\tc\t3\tThird\n"
+        "adapter\tA\t1\tCard A\nmonitor\ta\t3\tFirst\n");
     table.FindMonitors();
     ASSERT_EQ(table.count(), 3);
     EXPECT_FALSE(table[2].ButtonDown);

@@ -61,7 +61,8 @@ TEST_P(ResamplingSizes, IdentitySurvivesTheRoundTripExactly)
         EXPECT_EQ(back[size_t(i)], i * 256) << "point " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ResamplingSizes, testing::Values(2, 16, 255, 256, 257, 1000, 1024, 2048, 4096, 65536));
+INSTANTIATE_TEST_SUITE_P(Sizes, ResamplingSizes,
+                         testing::Values(2, 16, 255, 256, 257, 1000, 1024, 2048, 4096, 65536));
 
 TEST(Resampling, WritingInterpolatesLinearlyAndRounds)
 {

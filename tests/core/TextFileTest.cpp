@@ -29,10 +29,10 @@ TEST(TextDecoding, Utf8ValidityRejectsOverlongAndSurrogateForms)
 {
     EXPECT_TRUE(isValidUtf8("plain ascii"));
     EXPECT_TRUE(isValidUtf8("\xF0\x9F\x98\x80"));
-    EXPECT_FALSE(isValidUtf8("\xC0\xAF"));          // overlong '/'
-    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));      // a surrogate
-    EXPECT_FALSE(isValidUtf8("\xD0"));              // cut short
-    EXPECT_FALSE(isValidUtf8("\xF4\x90\x80\x80"));  // past U+10FFFF
+    EXPECT_FALSE(isValidUtf8("\xC0\xAF"));         // overlong '/'
+    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));     // a surrogate
+    EXPECT_FALSE(isValidUtf8("\xD0"));             // cut short
+    EXPECT_FALSE(isValidUtf8("\xF4\x90\x80\x80")); // past U+10FFFF
 }
 
 TEST(TextLines, LfAndCrLfEndLines)
@@ -92,7 +92,9 @@ TEST(AtomicWrite, KeepsThePermissionsOfTheReplacedFile)
     writeFileAtomically(path, "a");
     ::chmod(path.c_str(), 0640);
     writeFileAtomically(path, "b");
-    struct stat info {};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }

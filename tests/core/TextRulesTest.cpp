@@ -25,20 +25,21 @@ TEST_P(ParseInteger, AcceptsOnlyDecimal32BitIntegers)
     EXPECT_EQ(parseInteger(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParseInteger,
-    testing::Values(IntegerCase{"plain", "255", 255}, IntegerCase{"negative", "-1", -1},
-                    IntegerCase{"plus_sign", "+7", 7}, IntegerCase{"zero", "0", 0},
-                    IntegerCase{"largest", "2147483647", 2147483647},
-                    IntegerCase{"smallest", "-2147483648", INT32_MIN},
-                    IntegerCase{"past_32_bits", "2147483648", std::nullopt},
-                    IntegerCase{"past_64_bits", "99999999999999999999999", std::nullopt},
-                    IntegerCase{"decimal_comma", "1,5", std::nullopt},
-                    IntegerCase{"decimal_point", "1.5", std::nullopt}, IntegerCase{"empty", "", std::nullopt},
-                    IntegerCase{"sign_alone", "-", std::nullopt}, IntegerCase{"two_signs", "+-1", std::nullopt},
-                    IntegerCase{"inner_space", "1 2", std::nullopt},
-                    IntegerCase{"letters", "12ab", std::nullopt}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, ParseInteger,
+                         testing::Values(IntegerCase{"plain", "255", 255}, IntegerCase{"negative", "-1", -1},
+                                         IntegerCase{"plus_sign", "+7", 7}, IntegerCase{"zero", "0", 0},
+                                         IntegerCase{"largest", "2147483647", 2147483647},
+                                         IntegerCase{"smallest", "-2147483648", INT32_MIN},
+                                         IntegerCase{"past_32_bits", "2147483648", std::nullopt},
+                                         IntegerCase{"past_64_bits", "99999999999999999999999", std::nullopt},
+                                         IntegerCase{"decimal_comma", "1,5", std::nullopt},
+                                         IntegerCase{"decimal_point", "1.5", std::nullopt},
+                                         IntegerCase{"empty", "", std::nullopt},
+                                         IntegerCase{"sign_alone", "-", std::nullopt},
+                                         IntegerCase{"two_signs", "+-1", std::nullopt},
+                                         IntegerCase{"inner_space", "1 2", std::nullopt},
+                                         IntegerCase{"letters", "12ab", std::nullopt}),
+                         test::RowName());
 
 TEST(TextRules, ToIntegerNamesTheTextItRefuses)
 {

@@ -1,7 +1,7 @@
 // The X11 backend against a real X server (Xvfb with two X screens).
 
-#include "MonitorTable.h"
 #include "X11DisplayGamma.h"
+#include "MonitorTable.h"
 #include "XvfbServer.h"
 
 #include "SimulatedDisplays.h"

@@ -38,8 +38,10 @@ TEST_F(RampstarterOnX, PositionalFormLoadsEachScreen)
 {
     const ProgramResult run = rampstarter({first, second});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "Monitor: 1\nLUT-file for monitor 1: " + first + "\nDone!\n"
-                       "Monitor: 2\nLUT-file for monitor 2: " + second + "\nDone!\n");
+    EXPECT_EQ(run.out, "Monitor: 1\nLUT-file for monitor 1: " + first +
+                           "\nDone!\n"
+                           "Monitor: 2\nLUT-file for monitor 2: " +
+                           second + "\nDone!\n");
     EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1));
     EXPECT_EQ(server.crtcGamma(1), test::sampleRamp(2));
 }
@@ -59,13 +61,16 @@ TEST_F(RampstarterOnX, WrongMonitorsAndMissingFilesAreReportedAndLeaveTheScreens
     ProgramResult run = rampstarter({"-m0", first, "-mx", first, "-m1", missing, "-m3", second});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "Monitor: 0\nThis monitor is not present!\n"
-                       "Monitor: 1\nLUT-file for monitor 1: " + missing + "\nFile \"" + missing + "\" not found!\n"
-                       "Monitor: 3\nThis monitor is not present!\n");
+                       "Monitor: 1\nLUT-file for monitor 1: " +
+                           missing + "\nFile \"" + missing +
+                           "\" not found!\n"
+                           "Monitor: 3\nThis monitor is not present!\n");
 
     run = rampstarter({"-", second, first});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "Monitor: 2\nLUT-file for monitor 2: " + second + "\nDone!\n"
-                       "Monitors less than parameters!\n");
+    EXPECT_EQ(run.out, "Monitor: 2\nLUT-file for monitor 2: " + second +
+                           "\nDone!\n"
+                           "Monitors less than parameters!\n");
     EXPECT_EQ(server.crtcGamma(0), identityRamp());
     EXPECT_EQ(server.crtcGamma(1), test::sampleRamp(2));
 }

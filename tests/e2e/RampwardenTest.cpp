@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -304,13 +304,15 @@ TEST(RampwardenDetached, OutlivesTheClosedPipeItWasStartedWith)
     ::close(pipeFds[1]);
     ::close(pipeFds[0]);
     ASSERT_TRUE(processEventsUntil([&] { return rampello.notices().size() == 2; }));
-    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {0, 1}})) << "paused by the notice";
+    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {0, 1}}))
+        << "paused by the notice";
     processEventsUntil([] { return false; }, 300ms);
     EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "Rampwarden ended";
     EXPECT_EQ(callOverseer("Quit").type(), QDBusMessage::ReplyMessage);
     int status = 0;
     bool reaped = false; // waitpid reaps once; the wait asks again at its end
-    ASSERT_TRUE(processEventsUntil([&] { return reaped = reaped || ::waitpid(pid, &status, WNOHANG) == pid; }));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return reaped = reaped || ::waitpid(pid, &status, WNOHANG) == pid; }));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 

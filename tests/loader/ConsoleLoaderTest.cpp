@@ -48,7 +48,14 @@ private:
     test::TemporaryFolder m_folder;
 };
 
-enum class Expect { Untouched, Sample1, Sample2, Identity, Half };
+enum class Expect
+{
+    Untouched,
+    Sample1,
+    Sample2,
+    Identity,
+    Half
+};
 
 struct LoaderCase
 {
@@ -115,49 +122,84 @@ INSTANTIATE_TEST_SUITE_P(
                    {"@good", "@other"},
                    "Monitor: 1\nLUT-file for monitor 1: @good\nDone!\n"
                    "Monitor: 2\nLUT-file for monitor 2: @other\nDone!\n",
-                   Expect::Sample1, Expect::Sample2},
+                   Expect::Sample1,
+                   Expect::Sample2},
         LoaderCase{"numbered_form_in_any_order",
                    {"-m2", "@good", "-m1", "@other"},
                    "Monitor: 2\nLUT-file for monitor 2: @good\nDone!\n"
                    "Monitor: 1\nLUT-file for monitor 1: @other\nDone!\n",
-                   Expect::Sample2, Expect::Sample1},
-        LoaderCase{"dash_leaves_a_monitor_alone", {"-", "@good"},
-                   "Monitor: 2\nLUT-file for monitor 2: @good\nDone!\n", Expect::Untouched, Expect::Sample1},
-        LoaderCase{"monitor_zero_is_not_present", {"-m0", "@good"}, "Monitor: 0\nThis monitor is not present!\n",
-                   Expect::Untouched, Expect::Untouched},
-        LoaderCase{"monitor_three_is_not_present", {"-m3", "@good"}, "Monitor: 3\nThis monitor is not present!\n",
-                   Expect::Untouched, Expect::Untouched},
-        LoaderCase{"mx_says_nothing_and_loads_nothing", {"-mx", "@good"}, "", Expect::Untouched, Expect::Untouched},
-        LoaderCase{"last_m2_has_an_empty_file", {"-m1", "@good", "-m2"},
+                   Expect::Sample2,
+                   Expect::Sample1},
+        LoaderCase{"dash_leaves_a_monitor_alone",
+                   {"-", "@good"},
+                   "Monitor: 2\nLUT-file for monitor 2: @good\nDone!\n",
+                   Expect::Untouched,
+                   Expect::Sample1},
+        LoaderCase{"monitor_zero_is_not_present",
+                   {"-m0", "@good"},
+                   "Monitor: 0\nThis monitor is not present!\n",
+                   Expect::Untouched,
+                   Expect::Untouched},
+        LoaderCase{"monitor_three_is_not_present",
+                   {"-m3", "@good"},
+                   "Monitor: 3\nThis monitor is not present!\n",
+                   Expect::Untouched,
+                   Expect::Untouched},
+        LoaderCase{
+            "mx_says_nothing_and_loads_nothing", {"-mx", "@good"}, "", Expect::Untouched, Expect::Untouched},
+        LoaderCase{"last_m2_has_an_empty_file",
+                   {"-m1", "@good", "-m2"},
                    "Monitor: 1\nLUT-file for monitor 1: @good\nDone!\n"
                    "Monitor: 2\nLUT-file for monitor 2: \nFile \"\" not found!\n",
-                   Expect::Sample1, Expect::Untouched},
-        LoaderCase{"stray_file_in_the_numbered_form_is_ignored", {"-m1", "@good", "@other"},
-                   "Monitor: 1\nLUT-file for monitor 1: @good\nDone!\n", Expect::Sample1, Expect::Untouched},
-        LoaderCase{"missing_file_is_reported", {"@missing", "@good"},
+                   Expect::Sample1,
+                   Expect::Untouched},
+        LoaderCase{"stray_file_in_the_numbered_form_is_ignored",
+                   {"-m1", "@good", "@other"},
+                   "Monitor: 1\nLUT-file for monitor 1: @good\nDone!\n",
+                   Expect::Sample1,
+                   Expect::Untouched},
+        LoaderCase{"missing_file_is_reported",
+                   {"@missing", "@good"},
                    "Monitor: 1\nLUT-file for monitor 1: @missing\nFile \"@missing\" not found!\n"
                    "Monitor: 2\nLUT-file for monitor 2: @good\nDone!\n",
-                   Expect::Untouched, Expect::Sample1},
-        LoaderCase{"more_files_than_monitors_end_the_walk", {"@good", "@good", "@other", "@other"},
+                   Expect::Untouched,
+                   Expect::Sample1},
+        LoaderCase{"more_files_than_monitors_end_the_walk",
+                   {"@good", "@good", "@other", "@other"},
                    "Monitor: 1\nLUT-file for monitor 1: @good\nDone!\n"
                    "Monitor: 2\nLUT-file for monitor 2: @good\nDone!\n"
                    "Monitors less than parameters!\n",
-                   Expect::Sample1, Expect::Sample1},
-        LoaderCase{"dash_past_the_last_monitor_is_ignored", {"@good", "-", "-"},
-                   "Monitor: 1\nLUT-file for monitor 1: @good\nDone!\n", Expect::Sample1, Expect::Untouched},
-        LoaderCase{"capital_M_is_a_file_name", {"-M1", "@good"},
+                   Expect::Sample1,
+                   Expect::Sample1},
+        LoaderCase{"dash_past_the_last_monitor_is_ignored",
+                   {"@good", "-", "-"},
+                   "Monitor: 1\nLUT-file for monitor 1: @good\nDone!\n",
+                   Expect::Sample1,
+                   Expect::Untouched},
+        LoaderCase{"capital_M_is_a_file_name",
+                   {"-M1", "@good"},
                    "Monitor: 1\nLUT-file for monitor 1: -M1\nFile \"-M1\" not found!\n"
                    "Monitor: 2\nLUT-file for monitor 2: @good\nDone!\n",
-                   Expect::Untouched, Expect::Sample1},
-        LoaderCase{"one_channel_file_fails_and_leaves_the_identity", {"@crv1"},
-                   "Monitor: 1\nLUT-file for monitor 1: @crv1\n"
-                   "CurveFormatError: the line of point 0 has 1 value(s), but red, green and blue are needed\n",
-                   Expect::Identity, Expect::Untouched},
-        LoaderCase{"unparsable_value_fails_and_leaves_the_identity", {"-m2", "@bad"},
-                   "Monitor: 2\nLUT-file for monitor 2: @bad\nConvertError: '1,5' is not a valid integer value\n",
-                   Expect::Untouched, Expect::Identity},
-        LoaderCase{"points_left_out_stay_at_the_identity", {"@half"},
-                   "Monitor: 1\nLUT-file for monitor 1: @half\nDone!\n", Expect::Half, Expect::Untouched}),
+                   Expect::Untouched,
+                   Expect::Sample1},
+        LoaderCase{
+            "one_channel_file_fails_and_leaves_the_identity",
+            {"@crv1"},
+            "Monitor: 1\nLUT-file for monitor 1: @crv1\n"
+            "CurveFormatError: the line of point 0 has 1 value(s), but red, green and blue are needed\n",
+            Expect::Identity,
+            Expect::Untouched},
+        LoaderCase{
+            "unparsable_value_fails_and_leaves_the_identity",
+            {"-m2", "@bad"},
+            "Monitor: 2\nLUT-file for monitor 2: @bad\nConvertError: '1,5' is not a valid integer value\n",
+            Expect::Untouched,
+            Expect::Identity},
+        LoaderCase{"points_left_out_stay_at_the_identity",
+                   {"@half"},
+                   "Monitor: 1\nLUT-file for monitor 1: @half\nDone!\n",
+                   Expect::Half,
+                   Expect::Untouched}),
     test::RowName());
 
 TEST(ConsoleLoader, DisplaysThatRefuseAreReportedNotDone)
@@ -170,10 +212,14 @@ TEST(ConsoleLoader, DisplaysThatRefuseAreReportedNotDone)
     std::ostringstream out;
     ConsoleLoader(*backend, out).run({curves.path("good"), curves.path("good")});
     EXPECT_EQ(out.str(), "std::runtime_error: the simulated display \"gone\" is broken\n"
-                         "Monitor: 1\nLUT-file for monitor 1: " + curves.path("good") + "\n"
-                         "The LUT of monitor 1 was not written (error 5)!\n"
-                         "Monitor: 2\nLUT-file for monitor 2: " + curves.path("good") + "\n"
-                         "The LUT of monitor 2 cannot be written: no device context!\n");
+                         "Monitor: 1\nLUT-file for monitor 1: " +
+                             curves.path("good") +
+                             "\n"
+                             "The LUT of monitor 1 was not written (error 5)!\n"
+                             "Monitor: 2\nLUT-file for monitor 2: " +
+                             curves.path("good") +
+                             "\n"
+                             "The LUT of monitor 2 cannot be written: no device context!\n");
 }
 
 TEST(ConsoleLoader, UsageTextIsTheTenLinesEndingWithThePromptWithoutLineBreak)
@@ -182,11 +228,13 @@ TEST(ConsoleLoader, UsageTextIsTheTenLinesEndingWithThePromptWithoutLineBreak)
               "\n"
               "Rampstarter, version 1.3\n"
               "\n"
-              "Usage 1: Rampstarter -m1 \"FullFileName for monitor 1.crv3\" -m2 \"FullFileName for monitor 2.crv3\" "
+              "Usage 1: Rampstarter -m1 \"FullFileName for monitor 1.crv3\" -m2 \"FullFileName for monitor "
+              "2.crv3\" "
               "-m... \"...\"\n"
               "Usage 1, let us say, for monitor 2 only: Rampstarter -m2 \"FullFileName for monitor 2.crv3\"\n"
               "\n"
-              "Usage 2: Rampstarter \"FullFileName for monitor 1.crv3\" \"FullFileName for monitor 2.crv3\" \"...\"\n"
+              "Usage 2: Rampstarter \"FullFileName for monitor 1.crv3\" \"FullFileName for monitor 2.crv3\" "
+              "\"...\"\n"
               "Usage 2, let us say, for monitor 2 only: Rampstarter - \"FullFileName for monitor 2.crv3\"\n"
               "\n"
               "Press any key to exit...");

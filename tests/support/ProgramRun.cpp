@@ -17,7 +17,10 @@
 
 namespace rampello::test {
 
-std::string programPath(const std::string& name) { return std::string(RAMPELLO_PROGRAM_DIR) + "/" + name; }
+std::string programPath(const std::string& name)
+{
+    return std::string(RAMPELLO_PROGRAM_DIR) + "/" + name;
+}
 
 pid_t spawnProgram(const std::string& path, const std::vector<std::string>& arguments,
                    const std::map<std::string, std::string>& environment, int outFd, int errFd)
@@ -49,7 +52,8 @@ pid_t spawnProgram(const std::string& path, const std::vector<std::string>& argu
 }
 
 ProgramResult runProgram(const std::string& path, const std::vector<std::string>& arguments,
-                         const std::map<std::string, std::string>& environment, std::chrono::milliseconds timeout)
+                         const std::map<std::string, std::string>& environment,
+                         std::chrono::milliseconds timeout)
 {
     int outPipe[2], errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0)
@@ -88,8 +92,8 @@ ProgramResult runProgram(const std::string& path, const std::vector<std::string>
     int status = 0;
     bool ended = false;
     while (!ended) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
@@ -122,7 +126,8 @@ TemporaryFolder::TemporaryFolder()
 TemporaryFolder::~TemporaryFolder()
 {
     std::error_code ignored;
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(m_path, ignored);
 }
 

@@ -56,11 +56,13 @@ XvfbServer::XvfbServer(const std::vector<ScreenSize>& screens)
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
         throw std::runtime_error("pipe failed");
-    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-noreset",
-                                     "+extension", "RANDR", "-nolisten", "tcp"};
+    std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(pipeFds[1]),
+                                     "-noreset",  "+extension", "RANDR",
+                                     "-nolisten", "tcp"};
     for (size_t i = 0; i < screens.size(); ++i) {
-        args.insert(args.end(), {"-screen", std::to_string(i),
-                                 std::to_string(screens[i].width) + "x" + std::to_string(screens[i].height) + "x24"});
+        args.insert(args.end(),
+                    {"-screen", std::to_string(i),
+                     std::to_string(screens[i].width) + "x" + std::to_string(screens[i].height) + "x24"});
     }
     m_pid = ::fork();
     if (m_pid == 0) {
