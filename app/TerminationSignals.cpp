@@ -1,5 +1,6 @@
 #include "TerminationSignals.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <initializer_list>
