@@ -6,7 +6,8 @@
 //   "HINT: text"       adds "text<br>" to the hint (" <br>" when the text is empty)
 //   "CAPTION: text"    sets the caption of the template's radio button
 //   "i DARK LIGHT"     a data line (first character a digit): runs of blanks become one blank,
-//                      blanks and TABs separate the fields; the point i (0..255, others are
+//                      then each blank or TAB ends a field (two TABs in a row leave an empty
+//                      field, which breaks the format); the point i (0..255, others are
 //                      skipped) and two integers. A later line for the same point wins.
 //   anything else      ignored (comments "//", the heading "N DARK LIGHT", empty lines)
 // Points without a data line have DARK = LIGHT = 0. A file without "HINT:" lines gets a hint
