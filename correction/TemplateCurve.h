@@ -31,7 +31,7 @@ struct TParamTempl
     int32_t End_WP = 0;           // last point of the light bend
     int32_t MaxDelta_WP = 0;      // largest Line[i] - LIGHT[i], at least 0
     int32_t MinValue_WP = 0;      // smallest LIGHT[i] for i >= Begin_WP, at most 65535
-    int32_t PointMinValue_WP = 0; // its point
+    int32_t PointMinValue_WP = 0; // its point (0 when no point of the range is below 65535)
     int32_t PointMaxDelta_BP = 0; // point of MaxDelta_BP
     int32_t PointMaxDelta_WP = 0; // point of MaxDelta_WP
 
