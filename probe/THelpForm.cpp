@@ -18,7 +18,6 @@ QToolButton* floatingButton(QWidget* parent, QStyle::StandardPixmap icon, const 
     button->setIcon(parent->style()->standardIcon(icon));
     button->setToolTip(hint);
     button->setAccessibleName(hint);
-    button->setAutoRaise(true);
     button->setFixedSize(28, 28);
     return button;
 }
@@ -73,10 +72,12 @@ void THelpForm::showHelp()
 
 void THelpForm::resizeEvent(QResizeEvent*)
 {
-    m_view->setGeometry(rect());
-    // Floating over the page: home left of the centre, back at it, forward right of it.
+    // The page ends above the buttons, so they never cover its last lines.
+    const int strip = m_back->height() + 8;
+    m_view->setGeometry(0, 0, width(), height() - strip);
+    // Centred under the page: home left of the centre, back at it, forward right of it.
     const int centre = width() / 2;
-    const int top = height() - m_back->height() - 6;
+    const int top = height() - strip + 4;
     m_back->move(centre - m_back->width() / 2, top);
     m_home->move(centre - 34 - m_home->width() / 2, top);
     m_forward->move(centre + 34 - m_forward->width() / 2, top);

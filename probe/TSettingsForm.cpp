@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace rampello::probe {
 
 TSettingsForm::TSettingsForm(QWidget* parent)
@@ -10,11 +12,14 @@ TSettingsForm::TSettingsForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("TSettingsForm"));
     setWindowTitle(tr("Настройки"));
-    setFixedSize(237, 147);
     setModal(true);
     m_slowPointer->setText(tr("Замедлять мышь при открытой лупе"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_slowPointer, 0, Qt::AlignCenter);
+    // 237 x 147, or wider where the caption's font needs more room.
+    if (parent)
+        setFont(parent->font());
+    setFixedSize(std::max(237, sizeHint().width()), 147);
 }
 
 TSettingsForm::~TSettingsForm() = default;
