@@ -7,6 +7,7 @@
 #include "THelpForm.h"
 #include "TMagnifierForm.h"
 #include "TSettingsForm.h"
+#include "WindowSnapping.h"
 
 #include <QAction>
 #include <QApplication>
@@ -532,7 +533,8 @@ void TPixlupeForm::startDrag(QWidget* source, const QPoint& globalPosition)
     QWindow* window = windowHandle();
     if (window && window->startSystemMove())
         return;
-    // No window manager to ask: the window follows the pointer until the button is released.
+    // No window manager to ask: the window follows the pointer until the button is released,
+    // sticking to the screen's edges as it comes near them.
     m_dragOffset = globalPosition - pos();
     source->grabMouse();
 }
@@ -561,7 +563,14 @@ bool TPixlupeForm::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseMove:
         if (inWindow && m_dragOffset) {
-            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - *m_dragOffset);
+            QPoint target = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - *m_dragOffset;
+            if (QScreen* screen = QGuiApplication::screenAt(target + QPoint(kWidth / 2, kHeight / 2))) {
+                const QRect area = screen->availableGeometry();
+                const PixelRect snapped = snappedToEdges({target.x(), target.y(), kWidth, kHeight},
+                                                         {area.x(), area.y(), area.width(), area.height()});
+                target = QPoint(snapped.left, snapped.top);
+            }
+            move(target);
             return true;
         }
         break;

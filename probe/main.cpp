@@ -17,10 +17,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     using namespace rampello;
     using namespace rampello::probe;
+    // A probe of the screen needs a screen; Qt would end the program with a crash of its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "Pixlupe: no display to probe (DISPLAY is not set).\n");
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pixlupe"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -211,5 +211,14 @@ TEST_F(PixlupeTest, ASecondProbeLeavesTheFirstAlone)
     EXPECT_EQ(first->waitForExit(30s), 0);
 }
 
+TEST_F(PixlupeTest, WithoutADisplayItSaysSoAndEnds)
+{
+    const auto result = test::runProgram(
+        program, {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, 30s);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("Pixlupe: no display to probe"), std::string::npos) << result.err;
+    EXPECT_FALSE(fileExists(folder.file("Pixlupe.ini")));
+}
+
 } // namespace
 } // namespace rampello

@@ -235,6 +235,20 @@ TEST_F(PixlupeWindowTest, SpaceFreezesTheReadingAndClickingTheSwatchShowsTheColo
     key(Qt::Key_Space);
     ASSERT_FALSE(probe.running());
     EXPECT_EQ(shownColour(Qt::AltModifier), QColor(200, 100, 255));
+
+    // From the keyboard: Enter while frozen, with Ctrl for the LUT colour.
+    probe.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&probe));
+    key(Qt::Key_Space);
+    QColor shown;
+    test::answeringModalDialogs([&] { rawKey(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier); },
+                                [&](QWidget* dialog) {
+                                    if (auto* colours = qobject_cast<QColorDialog*>(dialog))
+                                        shown = colours->currentColor();
+                                    dialog->close();
+                                });
+    EXPECT_EQ(shown, QColor(200, 100, 255));
+    EXPECT_TRUE(probe.running());
 }
 
 TEST_F(PixlupeWindowTest, ShiftTabAndCtrlMShowAndHideTheMagnifierWithTheSlowPointer)
