@@ -1,0 +1,114 @@
+#include "cms/TestTableSet.h"
+
+#include "cms/TForm8.h"
+#include "cms/TTestImagePanel.h"
+
+#include <QMenu>
+#include <QWidget>
+
+namespace rampello {
+
+namespace {
+
+// The inner table's place on the chart and its square size.
+constexpr int kInnerTableLeft = 42;
+constexpr int kInnerTableTop = 0;
+constexpr int kInnerTableSquare = 50;
+
+} // namespace
+
+TestTableSet::TestTableSet(QWidget* tool, QMenu* contextMenu, std::function<TTestTables&()> windowSlots)
+    : QObject(tool), m_tool(tool), m_contextMenu(contextMenu), m_slots(std::move(windowSlots))
+{
+}
+
+TestTableSet::~TestTableSet() = default;
+
+ScreenSize TestTableSet::windowOuterSize(const TTableSize& TableSize) const
+{
+    const ScreenSize client = testTableClientSize(TableSize.WidthTestSquare, TableSize.HeightTestSquare);
+    const QSize frame =
+        m_tool && m_tool->isVisible() ? m_tool->frameGeometry().size() - m_tool->size() : QSize(0, 0);
+    return {client.width + frame.width(), client.height + frame.height()};
+}
+
+TForm8* TestTableSet::openTable(int k, const TestTableOpening& opening)
+{
+    if (TForm8* open = table(k))
+        return open;
+    auto* window = new TForm8(m_tool, opening.TableSize, m_contextMenu);
+    window->tag = k;
+    window->Mon = opening.Mon;
+    window->setWindowTitle(tr("Тестовая таблица %1").arg(k + 1));
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, opening.stayOnTop);
+    const ScreenPoint place = openingPosition(k, opening);
+    window->move(place.x, place.y);
+    connect(window, &TForm8::closing, this, &TestTableSet::onClosing);
+    m_tables[std::size_t(k)] = window;
+    m_slots().at(std::size_t(k)).ButtonDown = true;
+    window->show();
+    return window;
+}
+
+TForm8* TestTableSet::table(int k) const
+{
+    return m_tables.at(std::size_t(k));
+}
+
+TTestImagePanel* TestTableSet::innerTable() const
+{
+    return m_inner;
+}
+
+ScreenPoint TestTableSet::openingPosition(int k, const TestTableOpening& opening) const
+{
+    return testTableOpeningPosition(k, m_slots().at(std::size_t(k)), opening.rememberPositions,
+                                    opening.monitor, windowOuterSize(opening.TableSize));
+}
+
+void TestTableSet::closeTable(int k)
+{
+    if (TForm8* window = table(k))
+        window->close();
+}
+
+void TestTableSet::onClosing(TForm8* window)
+{
+    const int k = window->tag;
+    if (k < 0 || k >= kTestTableWindows || m_tables[std::size_t(k)] != window)
+        return;
+    TTestTable& slot = m_slots().at(std::size_t(k));
+    slot.Left = window->pos().x();
+    slot.Top = window->pos().y();
+    slot.ButtonDown = false;
+    m_tables[std::size_t(k)] = nullptr;
+    emit tableClosed(k);
+}
+
+TTestImagePanel* TestTableSet::createInnerTable(QWidget* chart)
+{
+    if (!m_inner) {
+        m_inner = new TTestImagePanel(chart, kInnerTableSquare, kInnerTableSquare, m_contextMenu);
+        m_inner->move(kInnerTableLeft, kInnerTableTop);
+        m_inner->show();
+    }
+    return m_inner;
+}
+
+std::optional<TestTableLevels> TestTableSet::redraw(const TestTableRequest& request,
+                                                    const ColorTable& colorTable)
+{
+    const std::optional<TestTableLevels> levels = computeTestTableLevels(request, colorTable);
+    if (!levels)
+        return levels;
+    if (m_inner)
+        m_inner->drawTable(*levels);
+    for (const QPointer<TForm8>& window : m_tables)
+        if (window) {
+            window->TestImagePanel()->setBackground(Qt::black);
+            window->TestImagePanel()->drawTable(*levels);
+        }
+    return levels;
+}
+
+} // namespace rampello
