@@ -77,6 +77,8 @@ TTestImagePanel::TTestImagePanel(QWidget* owner, int W, int H, QMenu* contextMen
         auto* label = new QLabel(text, this);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(labelStyle(0));
+        // The bold face comes with the style sheet: measure the start text in it.
+        label->ensurePolished();
         label->adjustSize();
         label->move(0, 2);
         return label;
@@ -145,6 +147,7 @@ void TTestImagePanel::setCaptions(const TestTableCaptions& captions)
             return;
         label->setText(text);
         label->setStyleSheet(style);
+        label->ensurePolished();
         label->adjustSize();
     };
     set(m_labelC, captions.C);

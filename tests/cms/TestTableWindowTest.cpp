@@ -59,6 +59,8 @@ TEST(TTestImagePanel, NewSquareSizesMoveTheCellsAndTheLetters)
     const int middleWidth = panel.columnLabel(3, 1)->width();
     EXPECT_EQ(panel.columnLabel(3, 1)->x(), 175 - (middleWidth + 1) / 2);
     EXPECT_EQ(panel.columnLabel(0, 1)->y(), 2);
+    EXPECT_TRUE(panel.columnLabel(0, 1)->font().bold()) << "measured in the face it is shown in";
+    EXPECT_EQ(panel.Label_C()->text(), "MM");
 
     panel.setWidthImages(70);
     EXPECT_EQ(panel.width(), 280);
