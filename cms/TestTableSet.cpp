@@ -55,6 +55,38 @@ TForm8* TestTableSet::table(int k) const
     return m_tables.at(std::size_t(k));
 }
 
+uint16_t TestTableSet::openTables() const
+{
+    uint16_t bits = 0;
+    for (int k = 0; k < kTestTableWindows; ++k)
+        if (table(k))
+            bits = uint16_t(bits | 1u << k);
+    return bits;
+}
+
+void TestTableSet::TestTablesDef(const TestTableOpening& opening)
+{
+    const ScreenSize window = windowOuterSize(opening.TableSize);
+    for (int k = 0; k < kTestTableWindows; ++k) {
+        const ScreenPoint place = testTableGridPosition(k, opening.monitor, window);
+        TTestTable& slot = m_slots().at(std::size_t(k));
+        slot.Left = place.x;
+        slot.Top = place.y;
+        if (TForm8* open = table(k))
+            open->move(place.x, place.y);
+    }
+}
+
+void TestTableSet::reopenOpenTables(const TestTableOpening& opening)
+{
+    const uint16_t open = openTables();
+    for (int k = 0; k < kTestTableWindows; ++k)
+        if (open & 1u << k) {
+            closeTable(k);
+            openTable(k, opening);
+        }
+}
+
 TTestImagePanel* TestTableSet::innerTable() const
 {
     return m_inner;

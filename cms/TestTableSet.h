@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -48,6 +49,14 @@ public:
     // Closes table k if it is open; its position goes into its slot.
     void closeTable(int k);
     TForm8* table(int k) const;
+    // Bit k set for every open table k, as TestsShownig keeps them.
+    uint16_t openTables() const;
+
+    // "Восстановить расположение таблиц": the nine grid places go into slots 0..8 and every open
+    // table moves to its own.
+    void TestTablesDef(const TestTableOpening& opening);
+    // Closes every open table and opens it again in order 1..9, as a new square size needs.
+    void reopenOpenTables(const TestTableOpening& opening);
 
     // The table inside the tool's chart: 50 x 50 squares at (42, 0).
     TTestImagePanel* createInnerTable(QWidget* chart);

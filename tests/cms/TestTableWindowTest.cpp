@@ -157,6 +157,32 @@ TEST(TestTableSet, TablesOpenOnTheirGridPlaceOrTheirStoredOneAndKeepItWhenClosed
     EXPECT_EQ(tool.set.openingPosition(8, opening), (ScreenPoint{1024 + 1080, 854}));
 }
 
+TEST(TestTableSet, RestoringThePlacesAndANewSizeReopenTheOpenTables)
+{
+    widgetApplication();
+    Tool tool;
+    const TestTableOpening opening{0, {0, 0, 1000, 800}, {50, 50}, true, true};
+    tool.set.openTable(2, opening);
+    tool.set.openTable(6, opening)->move(300, 300);
+    EXPECT_EQ(tool.set.openTables(), (1u << 2) | (1u << 6));
+
+    tool.set.TestTablesDef(opening);
+    EXPECT_EQ(tool.windowSlots[0].Left, 0);
+    EXPECT_EQ(tool.windowSlots[4].Left, 400);
+    EXPECT_EQ(tool.windowSlots[4].Top, 315); // 400 - 85
+    EXPECT_EQ(tool.windowSlots[8].Top, 630);
+    expectNear(tool.set.table(6)->pos(), {0, 630});
+
+    // A new square size: the same tables open again with it, on their stored places.
+    const TestTableOpening larger{0, {0, 0, 1000, 800}, {100, 100}, true, true};
+    tool.set.reopenOpenTables(larger);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tool.set.openTables(), (1u << 2) | (1u << 6));
+    EXPECT_EQ(tool.set.table(2)->size(), QSize(400, 320));
+    expectNear(tool.set.table(6)->pos(), {0, 630});
+    EXPECT_TRUE(tool.windowSlots[6].ButtonDown);
+}
+
 TEST(TestTableSet, ARedrawDrawsTheInnerTableAndEveryOpenWindow)
 {
     widgetApplication();
