@@ -2,6 +2,7 @@
 
 #include "Ramp.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rampello {
@@ -15,9 +16,21 @@ namespace {
 
 constexpr double kWhite = 255;
 
-int ceilToInt(double value)
+// Ceil of a level, kept to 0..255: with an extreme gamma the powers overflow to infinity or NaN,
+// which must not reach an integer conversion or a search over levels.
+int levelCeil(double value)
 {
-    return static_cast<int>(std::ceil(value));
+    if (!(value > 0))
+        return 0;
+    return value >= 255 ? 255 : static_cast<int>(std::ceil(value));
+}
+
+// The drawn level of a stripe, rounded half to even; nothing beyond the integer range.
+int roundedLevel(double value)
+{
+    if (!std::isfinite(value))
+        return value > 0 ? 255 : 0;
+    return static_cast<int>(roundHalfEven(std::clamp(value, -1.0, 1024.0)));
 }
 
 // The unrounded level whose light output is half of white.
@@ -74,18 +87,18 @@ bool refine(StripePair& pair, const Partner& partnerOf, double first, int count,
 
 int MidLevel(double gamma)
 {
-    return ceilToInt(middleLevel(gamma));
+    return levelCeil(middleLevel(gamma));
 }
 
 int MidPartner(double gamma)
 {
-    return ceilToInt(partnerAgainstWhite(MidLevel(gamma), gamma));
+    return levelCeil(partnerAgainstWhite(MidLevel(gamma), gamma));
 }
 
 int UpperStart(double gamma, const StripeParameters& parameters)
 {
     int q = MidLevel(gamma);
-    while (q < 255 && ceilToInt(partnerAgainstWhite(q, gamma)) < parameters.SZ + parameters.MinDY)
+    while (q < 255 && levelCeil(partnerAgainstWhite(q, gamma)) < parameters.SZ + parameters.MinDY)
         ++q;
     return q;
 }
@@ -125,7 +138,7 @@ StripePair computeStripePair(int G, double gamma, const StripeParameters& parame
         } else if (G < UpperStart(gamma, parameters)) {
             pair.branch = StripeBranch::GrownToFit;
             pair.X1 = midPartner - 1;
-            while (partnerOf(pair.X1) >= 255)
+            while (pair.X1 < G && partnerOf(pair.X1) >= 255)
                 pair.X1 += 1;
         } else {
             upper = true;
@@ -150,8 +163,8 @@ StripePair computeStripePair(int G, double gamma, const StripeParameters& parame
             pair.refinement = StripeRefinement::FromBelow;
     }
 
-    pair.roundedX1 = static_cast<int>(roundHalfEven(pair.X1));
-    pair.roundedX2 = static_cast<int>(roundHalfEven(pair.X2));
+    pair.roundedX1 = roundedLevel(pair.X1);
+    pair.roundedX2 = roundedLevel(pair.X2);
     return pair;
 }
 

@@ -128,6 +128,24 @@ TEST(StripePair, WithDefaultZonesAndNoTuningEveryGreyBelow40HasABlackStripe)
         }
 }
 
+TEST(StripePair, ExtremeGammasEndWithLevelsInRange)
+{
+    // 255^500 overflows to infinity; a gamma of 0.001 makes every level look alike. The search
+    // loops end and no infinity or NaN reaches an integer.
+    for (const double gamma : {500.0, 1e-3})
+        for (const bool line : {false, true})
+            for (int G = 0; G <= 255; G += 15) {
+                const StripePair pair = computeStripePair(G, gamma, StripeParameters{12, 8, 20, line, true});
+                // MidPartner - 1 is -1 when the partner is 0; the drawing clamps every level.
+                EXPECT_GE(pair.roundedX1, -1);
+                EXPECT_LE(pair.roundedX1, 255);
+                EXPECT_GE(pair.roundedX2, 0);
+                EXPECT_LE(pair.roundedX2, 1024);
+            }
+    EXPECT_EQ(MidLevel(500.0), 255);
+    EXPECT_EQ(UpperStart(500.0, {}), 255);
+}
+
 TEST(StripePair, TheEndsAreStripesOfOneColour)
 {
     for (const bool line : {false, true})
