@@ -3,6 +3,7 @@
 // of the nine tables on their monitor, the square sizes of the tables' menu, and the left edges of
 // the caption letters.
 
+#include "ScreenRect.h"
 #include "TableSize.h"
 #include "TestTable.h"
 
@@ -10,31 +11,6 @@
 #include <cstdint>
 
 namespace rampello {
-
-struct ScreenPoint
-{
-    int32_t x = 0;
-    int32_t y = 0;
-
-    bool operator==(const ScreenPoint&) const = default;
-};
-
-struct ScreenSize
-{
-    int32_t width = 0;
-    int32_t height = 0;
-
-    bool operator==(const ScreenSize&) const = default;
-};
-
-// A monitor's rectangle on the desktop.
-struct ScreenRect
-{
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-};
 
 // The height of the caption row above the cells.
 constexpr int kCaptionRowHeight = 20;
