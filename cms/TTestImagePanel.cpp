@@ -161,28 +161,38 @@ void TTestImagePanel::drawTable(const TestTableLevels& levels)
     isUseCMS = false;
     if (levels.layout.kind == TestLayoutKind::Nothing)
         return;
+    QImage picture = m_canvasPanel->Canvas();
+    // Released first, so that drawing writes into the same pixels.
+    m_canvasPanel->setCanvas({});
+    drawPicture(picture, deviceSquare(), m_canvasPanel->devicePixelRatioF(), levels);
+    showTable(levels, picture);
+}
+
+void TTestImagePanel::showTable(const TestTableLevels& levels, const QImage& picture)
+{
+    isUseCMS = false;
     m_levels = levels;
-    draw();
+    m_canvasPanel->setCanvas(picture);
     setCaptions(captionsFor(levels.layout));
 }
 
-void TTestImagePanel::draw()
+QSize TTestImagePanel::deviceSquare() const
 {
     const qreal ratio = m_canvasPanel->devicePixelRatioF();
-    const int W = devicePixels(m_W, ratio);
-    const int H = devicePixels(m_H, ratio);
-    QImage picture = m_canvasPanel->Canvas();
-    if (picture.size() != QSize(4 * W, 3 * H) || picture.format() != QImage::Format_RGB32) {
-        picture = QImage(4 * W, 3 * H, QImage::Format_RGB32);
+    return {devicePixels(m_W, ratio), devicePixels(m_H, ratio)};
+}
+
+void TTestImagePanel::drawPicture(QImage& picture, QSize square, qreal ratio, const TestTableLevels& levels)
+{
+    const QSize size(4 * square.width(), 3 * square.height());
+    if (picture.size() != size || picture.format() != QImage::Format_RGB32) {
+        picture = QImage(size, QImage::Format_RGB32);
         picture.fill(Qt::black);
     }
     picture.setDevicePixelRatio(ratio);
-    // Release the canvas's reference first, so that drawing writes into the same pixels.
-    m_canvasPanel->setCanvas({});
     const PixelView view{reinterpret_cast<uint32_t*>(picture.bits()), picture.width(), picture.height(),
                          picture.bytesPerLine() / 4};
-    drawTestTable(view, W, H, *m_levels);
-    m_canvasPanel->setCanvas(picture);
+    drawTestTable(view, square.width(), square.height(), levels);
 }
 
 void TTestImagePanel::mousePressEvent(QMouseEvent* event)

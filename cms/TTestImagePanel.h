@@ -55,6 +55,15 @@ public:
     // Draws the table of one redraw at this panel's pixel density, sets the caption letters, and
     // clears the colour-managed mark. A layout of Nothing leaves picture and letters as they are.
     void drawTable(const TestTableLevels& levels);
+    // Shows a picture drawn for `levels` elsewhere (tables of one size share one), with its
+    // letters, and clears the colour-managed mark.
+    void showTable(const TestTableLevels& levels, const QImage& picture);
+    // One square in device pixels on the panel's screen.
+    QSize deviceSquare() const;
+    // Draws the table into `picture` (in place when it has the size) for squares of `square`
+    // device pixels on a screen of that pixel ratio.
+    static void drawPicture(QImage& picture, QSize square, qreal ratio, const TestTableLevels& levels);
+
     // The levels last drawn, if any.
     const std::optional<TestTableLevels>& drawnLevels() const { return m_levels; }
 
@@ -88,7 +97,6 @@ private:
     void layOutHeights();
     void layOutWidths();
     void setCaptions(const TestTableCaptions& captions);
-    void draw();
 
     int m_W;
     int m_H;

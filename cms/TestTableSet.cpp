@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace rampello {
 
 namespace {
@@ -133,13 +136,48 @@ std::optional<TestTableLevels> TestTableSet::redraw(const TestTableRequest& requ
     const std::optional<TestTableLevels> levels = computeTestTableLevels(request, colorTable);
     if (!levels)
         return levels;
+    std::vector<TTestImagePanel*> panels;
     if (m_inner)
-        m_inner->drawTable(*levels);
+        panels.push_back(m_inner);
     for (const QPointer<TForm8>& window : m_tables)
         if (window) {
             window->TestImagePanel()->setBackground(Qt::black);
-            window->TestImagePanel()->drawTable(*levels);
+            panels.push_back(window->TestImagePanel());
         }
+    if (levels->layout.kind == TestLayoutKind::Nothing) {
+        for (TTestImagePanel* panel : panels)
+            panel->drawTable(*levels);
+        return levels;
+    }
+
+    // Tables of one square size on screens of one density look alike: each such picture is drawn
+    // once and shown by all of them. The pictures are kept between redraws and, once the panels
+    // have let go of them, drawn again in place.
+    for (TTestImagePanel* panel : panels)
+        panel->MyCanvasPanel()->setCanvas({});
+    std::vector<QImage> drawn;
+    for (TTestImagePanel* panel : panels) {
+        const QSize square = panel->deviceSquare();
+        const qreal ratio = panel->MyCanvasPanel()->devicePixelRatioF();
+        const QSize size(4 * square.width(), 3 * square.height());
+        const auto alike = [&](const QImage& picture) {
+            return picture.size() == size && picture.devicePixelRatio() == ratio;
+        };
+        auto same = std::find_if(drawn.begin(), drawn.end(), alike);
+        if (same == drawn.end()) {
+            QImage picture;
+            const auto kept = std::find_if(m_pictures.begin(), m_pictures.end(), alike);
+            if (kept != m_pictures.end()) {
+                picture = std::move(*kept);
+                m_pictures.erase(kept);
+            }
+            TTestImagePanel::drawPicture(picture, square, ratio, *levels);
+            drawn.push_back(std::move(picture));
+            same = drawn.end() - 1;
+        }
+        panel->showTable(*levels, *same);
+    }
+    m_pictures = std::move(drawn);
     return levels;
 }
 

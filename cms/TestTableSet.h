@@ -8,6 +8,7 @@
 
 #include "TestTable.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -87,6 +89,7 @@ private:
     std::function<TTestTables&()> m_slots;
     std::array<QPointer<TForm8>, kTestTableWindows> m_tables;
     QPointer<TTestImagePanel> m_inner;
+    std::vector<QImage> m_pictures; // the pictures of the last redraw, one per size and density
 };
 
 } // namespace rampello

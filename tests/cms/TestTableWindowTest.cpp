@@ -213,6 +213,19 @@ TEST(TestTableSet, ARedrawDrawsTheInnerTableAndEveryOpenWindow)
         EXPECT_EQ(canvas.pixel(2 * W + 2, 2 * W + 2), qRgb(235, 235, 235));
     }
 
+    // Tables of one size show one picture; the next point redraws it for all of them.
+    EXPECT_EQ(second->TestImagePanel()->MyCanvasPanel()->Canvas().cacheKey(),
+              ninth->TestImagePanel()->MyCanvasPanel()->Canvas().cacheKey());
+    TestTableRequest next = pointWithKnownPair();
+    next.CurPoint = 45; // row offset_first_candidate_is_X1_as_SZ_covers_it: X1 17, X2 60
+    ASSERT_TRUE(tool.set.redraw(next, ColorTable()));
+    for (TTestImagePanel* panel : {inner, second->TestImagePanel(), ninth->TestImagePanel()}) {
+        const QImage& canvas = panel->MyCanvasPanel()->Canvas();
+        const int W = panel->WidthImages();
+        EXPECT_EQ(canvas.pixel(3 * W + 2, W + 2), qRgb(60, 60, 60));
+        EXPECT_EQ(canvas.pixel(3 * W + 2, W + 3), qRgb(17, 17, 17));
+    }
+
     // No gamma for the point: nothing changes.
     const QImage before = ninth->TestImagePanel()->MyCanvasPanel()->Canvas().copy();
     TestTableRequest noGamma = pointWithKnownPair();
