@@ -70,6 +70,9 @@ CorrectionChartView::CorrectionChartView(QWidget* parent) : QChartView(parent)
         font.setPointSizeF(7);
         axis->setLabelsFont(font);
     }
+    m_axisY->setTickType(QValueAxis::TicksDynamic);
+    m_axisY->setTickAnchor(0);
+    m_axisY->setTickInterval(16384);
     chart->addAxis(m_axisX, Qt::AlignBottom);
     chart->addAxis(m_axisY, Qt::AlignLeft);
 
@@ -173,10 +176,10 @@ void CorrectionChartView::setGrid(bool on)
 
 void CorrectionChartView::setFrequentLabels(bool frequent)
 {
-    // Dense labels: every 16 points; otherwise every 32 (the axis keeps its labels legible).
+    // Dense labels: every 32 points; otherwise every 64 (narrower spacing overlaps at this width).
     m_axisX->setTickType(QValueAxis::TicksDynamic);
     m_axisX->setTickAnchor(0);
-    m_axisX->setTickInterval(frequent ? 16 : 32);
+    m_axisX->setTickInterval(frequent ? 32 : 64);
 }
 
 void CorrectionChartView::resetZoom()

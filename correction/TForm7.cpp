@@ -395,6 +395,10 @@ QWidget* TForm7::buildBottomStrip()
                              "<br><u><b>Сtrl+Shift+Space</b></u>"));
     first->addWidget(m_reverse);
 
+    first->addStretch(1);
+
+    auto* second = new QHBoxLayout;
+    rows->addLayout(second);
     auto* shoulders = new QGroupBox(tr("Диапазон коррекции соседних точек:"));
     auto* shoulderRow = new QHBoxLayout(shoulders);
     shoulderRow->setContentsMargins(4, 2, 4, 2);
@@ -411,28 +415,28 @@ QWidget* TForm7::buildBottomStrip()
     shoulderRow->addWidget(m_leftShoulder);
     shoulderRow->addWidget(m_rightShoulder);
     shoulderRow->addWidget(m_link);
-    first->addWidget(shoulders);
-    first->addStretch(1);
+    second->addWidget(shoulders);
 
-    auto* second = new QHBoxLayout;
-    rows->addLayout(second);
+    auto* values = new QGridLayout;
+    values->setContentsMargins(0, 0, 0, 0);
+    values->setVerticalSpacing(1);
+    second->addLayout(values);
     m_point = new QSpinBox;
     m_point->setObjectName("EditPoint");
     m_point->setRange(0, 255);
     m_value = new QSpinBox;
     m_value->setObjectName("EditValue");
     m_value->setRange(0, 65535);
-    m_value->setKeyboardTracking(true);
     m_undo = new QToolButton;
     m_undo->setObjectName("ButtonUndo");
     m_undo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     m_undo->setToolTip(tr("<b>Отменить</b> последнее изменение"));
     m_undo->setAccessibleName(plainText(m_undo->toolTip()));
-    second->addWidget(caption(tr("Тек. точка:"), m_point));
-    second->addWidget(m_point);
-    second->addWidget(caption(tr("Значение:"), m_value));
-    second->addWidget(m_value);
-    second->addWidget(m_undo);
+    values->addWidget(caption(tr("Тек. точка:"), m_point), 0, 0);
+    values->addWidget(m_point, 1, 0);
+    values->addWidget(caption(tr("Значение:"), m_value), 0, 1);
+    values->addWidget(m_value, 1, 1);
+    values->addWidget(m_undo, 1, 2);
     second->addStretch(1);
     return strip;
 }
@@ -713,6 +717,7 @@ void TForm7::FormShow()
         const int entry = ColorSpaceBox::entryNamed(m_colorSpaces, settings.ColorSpaceName);
         if (entry > 0) {
             m_colorSpace->setCurrentIndex(entry);
+            m_colorSpace->lineEdit()->setCursorPosition(0); // a long caption shows its beginning
             m_colorSpaceEntry = entry;
             m_colorSpace->setToolTip(ColorSpaceBox::hint(m_colorSpaces, entry, QLocale()));
         } else {
