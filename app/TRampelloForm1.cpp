@@ -818,15 +818,20 @@ void TRampelloForm1::placeCorrectionWindow(QWidget& form, int Mon)
     const QRect area = screen ? screen->geometry() : QRect();
     const WindowPlacement& place = monitor.VisCalVal.WinPlace;
     const bool stored = place.right > place.left && place.bottom > place.top;
+    QRect rect(area.topLeft() + QPoint(206, 0), form.size());
     if (m_settings.toolWindows.MemPos && stored) {
-        QRect rect(place.left, place.top, place.right - place.left, place.bottom - place.top);
+        rect = QRect(place.left, place.top, place.right - place.left, place.bottom - place.top);
         // A placement off this monitor's screen (another desktop, a screen that went) opens on it.
         if (screen && !area.intersects(rect))
             rect.moveTopLeft(area.topLeft() + QPoint(206, 0));
-        form.setGeometry(rect);
-    } else {
-        form.move(area.left() + 206, area.top());
     }
+    // The whole window stays on its screen (a large scale factor leaves less room than 206 + its width).
+    if (screen) {
+        rect.moveLeft(
+            std::max(area.left(), std::min(rect.left(), area.left() + area.width() - rect.width())));
+        rect.moveTop(std::max(area.top(), std::min(rect.top(), area.top() + area.height() - rect.height())));
+    }
+    form.setGeometry(rect);
 }
 
 CorrectionWindowClosing::Windows TRampelloForm1::correctionWindows()
