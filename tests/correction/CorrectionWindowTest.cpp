@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -259,6 +260,22 @@ TEST_F(CorrectionWindow, ARefusedPreviewIsSaidInTheWindowAndTheCurvesKeepTheEdit
     EXPECT_TRUE(failure->isVisibleTo(tool)) << "said in the window, without a message box per key";
     EXPECT_EQ(tool->model().value(), before + 64) << "the curves keep the edit";
     EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
+}
+
+TEST_F(CorrectionWindow, OverseerWarningShowsWhileRampwardenWatches)
+{
+    TForm7* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    QWidget* warning = tool->findChild<QWidget*>("OverseerWarning");
+    ASSERT_TRUE(warning);
+    EXPECT_FALSE(warning->isVisibleTo(tool)) << "nothing is known to watch before an answer";
+    form->OverseerState(0, 0);
+    EXPECT_TRUE(warning->isVisibleTo(tool));
+    tool->findChild<QToolButton*>("ButtonHideOverseerWarning")->click();
+    EXPECT_FALSE(warning->isVisibleTo(tool));
+    EXPECT_TRUE(tool->findChild<QToolButton*>("ButtonShowOverseerWarning")->isVisibleTo(tool));
+    form->OverseerState(0, 1);
+    EXPECT_FALSE(warning->isVisibleTo(tool)) << "paused: no warning";
 }
 
 TEST(MonitorWindowsRegistry, AWindowDeletedWithoutClearingItsSlotLeavesNoDanglingPointer)
