@@ -11,6 +11,9 @@
 #include "TForm2.h"
 #include "TabControls.h"
 #include "TextRules.h"
+#include "correction/MonitorScreen.h"
+#include "correction/TForm5.h"
+#include "correction/TForm7.h"
 #include "ui_TRampelloForm1.h"
 
 #include <QAction>
@@ -397,11 +400,20 @@ void TRampelloForm1::SwitchToMonitor(int NewTab, bool causedByColorSpaceBox)
     }
 
     TMyMonitor& monitor = m_monitors[NewTab];
-    // An open correction window shows its restore point instead: that comes with the window.
     LoadMonFromArr(NewTab);
-    monitor.origramparrayX =
-        brightnessCurve(monitor.origramparray, colorSpaceWeights(monitor.VisCalVal, m_colorSpaces));
-    FillGraphFromArr(NewTab, 0, 3, 2, 1);
+    if (const auto* tool = qobject_cast<const TForm7*>(m_windows.correctionWindow(NewTab))) {
+        // The card shows the tool's preview; the table shows the tool's restore point.
+        const tramparray restore = tool->restorePoint();
+        m_table.setRamp(restore);
+        m_ui->Chart->setCurve(0, restore, Channel::Red);
+        m_ui->Chart->setCurve(3, tool->restorePointBrightness());
+        m_ui->Chart->setCurve(2, restore, Channel::Blue);
+        m_ui->Chart->setCurve(1, restore, Channel::Green);
+    } else {
+        monitor.origramparrayX =
+            brightnessCurve(monitor.origramparray, colorSpaceWeights(monitor.VisCalVal, m_colorSpaces));
+        FillGraphFromArr(NewTab, 0, 3, 2, 1);
+    }
     applyTabControls();
 
     if (!causedByColorSpaceBox) {
@@ -729,9 +741,11 @@ void TRampelloForm1::correctionToggled(bool pressed)
         }
         monitor.ButtonDown = true;
         m_ui->ComboColorSpace->setEnabled(false);
+        openCorrectionWindow();
         return;
     }
-    if (monitor.Form && !CorrectionWindowClosing::closeOne(m_newTab, correctionWindows())) {
+    if (m_windows.correctionWindow(m_newTab) &&
+        !CorrectionWindowClosing::closeOne(m_newTab, correctionWindows())) {
         QSignalBlocker block(m_ui->ButtonCorrection);
         m_ui->ButtonCorrection->setChecked(true);
         return;
@@ -740,16 +754,99 @@ void TRampelloForm1::correctionToggled(bool pressed)
     m_ui->ComboColorSpace->setEnabled(true);
 }
 
+void TRampelloForm1::openCorrectionWindow()
+{
+    const int Mon = m_newTab;
+    TMyMonitor& monitor = m_monitors[Mon];
+    CorrectionHost host;
+    host.tableValues = [this] {
+        std::array<int32_t, kRampWords> values{};
+        for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
+            for (int point = 0; point < kRampPoints; ++point) {
+                const auto value = parseInteger(trim(m_table.cellText(point, channel).toStdString()));
+                if (!value)
+                    throw std::runtime_error(LutTableText::invalidValueText().toStdString());
+                values[size_t(int(channel) * kRampPoints + point)] = *value;
+            }
+        return values;
+    };
+    host.showsMonitor = [this](int monitorIndex) { return monitorIndex == m_newTab; };
+    host.writeTable = [this](int, const tramparray& ramp) {
+        m_table.setRamp(ramp);
+        cellSelected();
+    };
+    host.closed = [this](int monitorIndex) {
+        if (monitorIndex != m_newTab)
+            return;
+        {
+            QSignalBlocker block(m_ui->ButtonCorrection);
+            m_ui->ButtonCorrection->setChecked(false);
+        }
+        m_ui->ComboColorSpace->setEnabled(true);
+        SwitchToMonitor(monitorIndex);
+    };
+    host.log = [this](const std::string& text) { m_errorLog.append(text); };
+
+    TForm7* form = nullptr;
+    try {
+        form = new TForm7(Mon, m_monitors, m_colorSpaces, m_settings, m_windows, std::move(host));
+        form->setWindowTitle(QString::fromStdString(monitor.NameMonitor + " | " + monitor.NameVideocard));
+        placeCorrectionWindow(*form, Mon);
+        connect(this, &TRampelloForm1::overseerWatchingChanged, form, &TForm7::setOverseerWatching);
+        form->show();
+        if (monitor.VisCalVal.Dop_Panel)
+            form->setExtraPanelOpen(true);
+    } catch (const std::exception& error) {
+        delete form;
+        monitor.ButtonDown = false;
+        {
+            QSignalBlocker block(m_ui->ButtonCorrection);
+            m_ui->ButtonCorrection->setChecked(false);
+        }
+        m_ui->ComboColorSpace->setEnabled(true);
+        showMessage(tr("Ошибка при создании формы: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+void TRampelloForm1::placeCorrectionWindow(QWidget& form, int Mon)
+{
+    // The tool opens on the monitor it corrects, where its test pattern will be.
+    const TMyMonitor& monitor = m_monitors[Mon];
+    QScreen* screen = screenOfMonitor(monitor.DDMon.DeviceName, Mon);
+    if (screen)
+        form.setScreen(screen);
+    const QRect area = screen ? screen->geometry() : QRect();
+    const WindowPlacement& place = monitor.VisCalVal.WinPlace;
+    const bool stored = place.right > place.left && place.bottom > place.top;
+    QRect rect(area.topLeft() + QPoint(206, 0), form.size());
+    if (m_settings.toolWindows.MemPos && stored) {
+        rect = QRect(place.left, place.top, place.right - place.left, place.bottom - place.top);
+        // A placement off this monitor's screen (another desktop, a screen that went) opens on it.
+        if (screen && !area.intersects(rect))
+            rect.moveTopLeft(area.topLeft() + QPoint(206, 0));
+    }
+    // The whole window stays on its screen (a large scale factor leaves less room than 206 + its width).
+    if (screen) {
+        rect.moveLeft(
+            std::max(area.left(), std::min(rect.left(), area.left() + area.width() - rect.width())));
+        rect.moveTop(std::max(area.top(), std::min(rect.top(), area.top() + area.height() - rect.height())));
+    }
+    form.setGeometry(rect);
+}
+
 CorrectionWindowClosing::Windows TRampelloForm1::correctionWindows()
 {
+    const auto tool = [this](int monitor) {
+        return qobject_cast<TForm7*>(m_windows.correctionWindow(monitor));
+    };
     CorrectionWindowClosing::Windows windows;
-    windows.isOpen = [this](int monitor) { return m_monitors[monitor].Form != nullptr; };
-    // The correction window reports its uncommitted changes and brings its own confirmation
-    // dialog, close flag and commit; until then no window has anything to ask about.
-    windows.hasUncommittedChanges = [](int) { return false; };
-    windows.setCloseFlag = [](int, bool) {};
-    windows.close = [this](int monitor) {
-        m_monitors[monitor].Form = nullptr;
+    windows.isOpen = [tool](int monitor) { return tool(monitor) != nullptr; };
+    windows.hasUncommittedChanges = [tool](int monitor) { return tool(monitor)->hasUncommittedChanges(); };
+    windows.setCloseFlag = [tool](int monitor, bool on) { tool(monitor)->setCloseFlag(on); };
+    windows.ask = [tool](int monitor) { return TForm5::ask(monitor, tool(monitor)); };
+    windows.commit = [tool](int monitor) { tool(monitor)->commit(); };
+    windows.close = [this, tool](int monitor) {
+        tool(monitor)->closeWithoutAsking();
         m_monitors[monitor].ButtonDown = false;
     };
     return windows;

@@ -14,6 +14,7 @@
 #include "SettingsFile.h"
 #include "SettingsFolder.h"
 #include "SettingsModel.h"
+#include "correction/MonitorWindows.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -95,6 +96,8 @@ public:
 
     MonitorTable& MyMonitors() { return m_monitors; }
     const TColorSpacesArr& ColorSpacesArr() const { return m_colorSpaces; }
+    // The open windows of every monitor, correction windows first among them.
+    MonitorWindows& monitorWindows() { return m_windows; }
     SettingsModel& settings() { return m_settings; }
     const ErrorLog& errorLog() const { return m_errorLog; }
     int NewTabGlobal() const { return m_newTab; }
@@ -138,6 +141,8 @@ private:
     void setColorSpaceSelection(int index);
     void showCaptionStart();
     void correctionToggled(bool pressed);
+    void openCorrectionWindow();
+    void placeCorrectionWindow(QWidget& form, int Mon);
     void cyclicTick();
     void updateCyclicTimer();
     void applyPlacement();
@@ -154,6 +159,7 @@ private:
     ErrorLog m_errorLog;
     MonitorTable m_monitors;
     TColorSpacesArr m_colorSpaces;
+    MonitorWindows m_windows;
     LutTableModel m_table;
     QTimer m_cyclicTimer;
 

@@ -16,7 +16,6 @@ struct TCMM
     bool UseCMM = false; // the module is on for this monitor
     bool UseTransform1 = true;
     bool UseTransform2 = false;
-    WindowHandle FormCMM = nullptr; // the open module window, or none; not stored
     std::string inProfileFilename1; // input (or device-link) profile of transform 1
     std::string outProfileFilename1;
     bool inProfileFilename2FromOut = false; // transform 2 takes transform 1's output profile as input

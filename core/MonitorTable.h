@@ -33,7 +33,6 @@ struct TMyMonitor
     // Kept across re-enumeration for indices that remain.
     bool ButtonDown = false;        // the monitor's correction window is open
     bool FromLUTButtonDown = false; // cyclic reading from the video card is on
-    WindowHandle Form = nullptr;    // the monitor's open correction window, which clears it on closing
     TVisCalVal VisCalVal;           // the correction tool's settings
     TCMM CMM;                       // the colour-management settings
 };

@@ -1,6 +1,8 @@
 #pragma once
-// Slots of the auxiliary windows that a monitor's correction window opens: test tables, its
-// expert settings and smoothing windows, and the viewers of external test images.
+// What a monitor keeps of the auxiliary windows its correction window opens (test tables, its
+// expert settings and smoothing windows, the viewers of external test images): the state of the
+// buttons that opened them and where they stood. The open windows themselves are found through
+// the program's window registry, not through these records.
 
 #include <array>
 #include <cstdint>
@@ -8,17 +10,12 @@
 
 namespace rampello {
 
-// A window of the program as a record refers to it. The window stores itself in its slot when it
-// opens and empties the slot when it closes; the record never owns it.
-using WindowHandle = void*;
-
 // A stored position of -2147483648 means that none is stored.
 constexpr int32_t kNoStoredPosition = std::numeric_limits<int32_t>::min();
 
 // One window slot.
 struct TTestTable
 {
-    WindowHandle Form = nullptr;     // the open window, or none
     bool ButtonDown = false;         // the tool's button that opened the window is down
     int32_t Top = kNoStoredPosition; // last screen position of the window
     int32_t Left = kNoStoredPosition;
@@ -27,7 +24,7 @@ struct TTestTable
 };
 
 // Slots 0..8: test tables "1".."9"; slot 9: the expert settings window; slot 10: the smoothing
-// window (slots 9 and 10 use only Form).
+// window (slots 9 and 10 only stand for their windows).
 constexpr int kTestTableWindows = 9;
 constexpr int kExpertSettingsSlot = 9;
 constexpr int kSmoothingSlot = 10;

@@ -195,8 +195,6 @@ TEST(MonitorTable, ReEnumerationKeepsTheFieldsOfEntriesThatRemain)
     table[0].ButtonDown = true;
     table[1].FromLUTButtonDown = true;
     table[2].ButtonDown = true;
-    int correctionWindow = 0; // stands for the window a record refers to
-    table[0].Form = &correctionWindow;
     table[0].VisCalVal.CurPoint = 77;
     table[0].VisCalVal.TestTables[3].Left = 40;
     table[1].CMM.UseCMM = true;
@@ -213,7 +211,6 @@ TEST(MonitorTable, ReEnumerationKeepsTheFieldsOfEntriesThatRemain)
     EXPECT_TRUE(table[0].ButtonDown);
     EXPECT_TRUE(table[1].FromLUTButtonDown);
     EXPECT_FALSE(table[1].ButtonDown);
-    EXPECT_EQ(table[0].Form, &correctionWindow);
     EXPECT_EQ(table[0].VisCalVal.CurPoint, 77);
     EXPECT_EQ(table[0].VisCalVal.TestTables[3].Left, 40);
     EXPECT_TRUE(table[1].CMM.UseCMM);

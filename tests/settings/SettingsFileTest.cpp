@@ -175,7 +175,7 @@ void changeEverything(TMyMonitor& monitor, int seed)
     v.R_Diap = 18 + seed;
     v.CurPoint = 100 + seed;
     for (int j = 0; j < kTestTableWindows; ++j)
-        v.TestTables[size_t(j)] = {nullptr, false, 10 * j + seed, -20 * j - seed};
+        v.TestTables[size_t(j)] = {false, 10 * j + seed, -20 * j - seed};
     v.LUT_VA_Mirror = true;
     v.Dop_Panel = true;
     v.Mas = 7 + seed;
@@ -413,26 +413,18 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"unparsable_is_automatic", "ru", LanguageChoice::Automatic, 0}),
     test::RowName());
 
-TEST_F(SettingsFileReading, ReadingLeavesTheWindowSlotsAlone)
+TEST_F(SettingsFileReading, ReadingLeavesTheButtonStatesAlone)
 {
-    int window = 0;
     createFolders(perUser());
     writeFileAtomically(perUserFile(), "[VisCalVal]\nCurPoint_0=5\n");
     start();
-    monitors[0].Form = &window;
     monitors[0].ButtonDown = true;
-    monitors[0].VisCalVal.TestTables[2] = {&window, true, 1, 2};
-    monitors[0].VisCalVal.TestImages[47].Form = &window;
-    monitors[0].CMM.FormCMM = &window;
+    monitors[0].VisCalVal.TestTables[2] = {true, 1, 2};
     read();
     EXPECT_EQ(monitors[0].VisCalVal.CurPoint, 5);
-    EXPECT_EQ(monitors[0].Form, &window);
     EXPECT_TRUE(monitors[0].ButtonDown);
-    EXPECT_EQ(monitors[0].VisCalVal.TestTables[2].Form, &window);
     EXPECT_TRUE(monitors[0].VisCalVal.TestTables[2].ButtonDown);
     EXPECT_EQ(monitors[0].VisCalVal.TestTables[2].Left, kNoStoredPosition) << "the stored position is read";
-    EXPECT_EQ(monitors[0].VisCalVal.TestImages[47].Form, &window);
-    EXPECT_EQ(monitors[0].CMM.FormCMM, &window);
 }
 
 TEST_F(SettingsFileReading, BadInputGivesDefaultsAndSurvivesTheNextWrite)

@@ -1,0 +1,64 @@
+#pragma once
+// The keyboard map of the correction window: which command a key press stands for. The keys are
+// those of the keyboard's positions: "," and "." are the keys labelled "<" and ">", "~" the key
+// left of 1, so Shift+1 is also "!", and a Russian layout's letters count as the Latin ones on
+// the same keys.
+
+#include <Qt>
+#include <optional>
+
+namespace rampello {
+
+enum class CorrectionCommand
+{
+    PointDown,        // ","
+    PointUp,          // "."
+    FirstPoint,       // Ctrl+","
+    LastPoint,        // Ctrl+"."
+    ValueUp1,         // Ctrl+Up
+    ValueDown1,       // Ctrl+Down
+    ValueUp26,        // Ctrl+Shift+Up
+    ValueDown26,      // Ctrl+Shift+Down
+    ValueUpStep,      // Shift+Up: StepCtrlUpDown
+    ValueDownStep,    // Shift+Down
+    SelectRed,        // Shift+1
+    SelectGreen,      // Shift+2
+    SelectBlue,       // Shift+3
+    SelectBrightness, // Shift+~
+    SelectRedFixed,   // Shift+Alt+1: with the brightness test table
+    SelectGreenFixed, // Shift+Alt+2
+    SelectBlueFixed,  // Shift+Alt+3
+    SelectBrightnessFixed,
+    ToggleReverse,     // Ctrl+Shift+Space
+    FocusLeftShoulder, // Shift+","
+    FocusRightShoulder,
+    ToggleLink,      // Ctrl+Space
+    NarrowShoulders, // Shift+0
+    BlackPoint,      // Shift+B
+    WhitePoint,      // Shift+W
+    GrayPoint,       // Shift+5
+    FocusGamma,      // Shift+G
+    FocusBlackLevel, // Shift+L
+    FocusBrightness, // Shift+R
+    FocusContrast,   // Shift+C
+    NextStep64,      // Shift+6 .. Shift+9
+    NextStep32,
+    NextStep16,
+    NextStep8,
+    PrevStep64, // Alt+6 .. Alt+9
+    PrevStep32,
+    PrevStep16,
+    PrevStep8,
+    Commit,     // Ctrl+Shift+S
+    ToggleGrid, // Ctrl+G
+    SelectAll,  // Ctrl+A
+};
+
+// The command of a key press; nothing for keys the window leaves to its controls.
+std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifiers modifiers);
+
+// True for the commands that move the current point with "," and "." (which the gamma slider
+// and "LUT Mon" keep for themselves while they have the focus).
+bool isPointKey(CorrectionCommand command);
+
+} // namespace rampello

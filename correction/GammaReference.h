@@ -1,0 +1,34 @@
+#pragma once
+// Gamma arithmetic of the correction tool: the power and logarithm helpers, the gamma of a
+// channel, the gamma the video-card LUT must have ("LUT VA") and the reference curve drawn from it.
+
+#include "correction/Coordin.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace rampello {
+
+// 0 when a <= 0, else a^b.
+double MyPower(double a, double b);
+
+// ln x / ln base; 0 when base is 1 or 0 or x is 0. A negative x cannot be taken: `onError` gets
+// the text of x and of base (what the user is shown) and the result is 0.
+double Log(double base, double x, const std::function<void(const std::string&)>& onError = {});
+
+// The gamma of a curve at its middle point: Log(128/255, C[128] / (C[255] − C[0])); 0 when the
+// end points are equal or the quotient is not positive.
+double channelGamma(const IntCurve& curve);
+
+// "LUT VA": the target gamma over the monitor's gamma, rounded to 4 decimals; 0 when either is 0.
+double lutVaGamma(double targetGamma, double monitorGamma);
+
+// The reference curve "Y=f(x)^γ" over the brightness curve X, with the exponent γ, or 1/γ when
+// mirrored. Nothing when X[255] is 0 or equals X[0], or γ is 0: the line then stays as it was.
+std::optional<IntCurve> lutVaCurve(const IntCurve& X, double gamma, bool mirrored);
+
+// A gamma shown with `GammaRoundTo` (minus the number of decimals).
+double roundGamma(double gamma, int GammaRoundTo);
+
+} // namespace rampello

@@ -1,0 +1,355 @@
+// The correction window opened from the main window on simulated displays, driven with keys and
+// buttons as a user drives it; the simulated displays' ramps show what each monitor got.
+
+#include "correction/CorrectionKeys.h"
+#include "correction/MonitorWindows.h"
+#include "correction/TForm5.h"
+#include "correction/TForm7.h"
+
+#include "RowName.h"
+#include "SimulatedDisplays.h"
+#include "TRampelloForm1.h"
+#include "WidgetTestApplication.h"
+
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace rampello {
+namespace {
+
+using test::sampleRamp;
+
+// Runs `action`, handing each confirmation it opens to `answer`. Dialogs asked one after the
+// other may share an address, so each is told apart by a mark on the object itself.
+std::vector<std::string> answeringConfirmations(const std::function<void()>& action,
+                                                const std::function<void(QWidget* dialog)>& answer)
+{
+    std::vector<std::string> titles;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
+            return;
+        dialog->setProperty("answered", true);
+        titles.push_back(dialog->windowTitle().toStdString());
+        answer(dialog);
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return titles;
+}
+
+class CorrectionWindow : public testing::Test
+{
+protected:
+    test::TemporaryFolder home;
+    test::TemporaryFolder program;
+    test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
+    std::unique_ptr<DisplayGamma> backend;
+    std::unique_ptr<TRampelloForm1> form;
+
+    void SetUp() override
+    {
+        test::widgetApplication();
+        ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
+        displays.setRamp("one", sampleRamp(1));
+        displays.setRamp("two", sampleRamp(2));
+        backend = openSimulatedDisplayGamma(displays.folder());
+        form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
+        form->FirstDisplay();
+        form->show();
+    }
+    void TearDown() override
+    {
+        // Whatever a test left open closes without asking.
+        for (int monitor = 0; monitor < 2; ++monitor)
+            if (auto* tool = toolOf(monitor))
+                tool->closeWithoutAsking();
+        form.reset();
+    }
+
+    TForm7* toolOf(int monitor) const
+    {
+        return qobject_cast<TForm7*>(form->monitorWindows().correctionWindow(monitor));
+    }
+    QPushButton* correctionButton() const { return form->findChild<QPushButton*>("ButtonCorrection"); }
+
+    // Opens the tool of `monitor` with the main window's button and waits until it has selected
+    // the brightness channel, as it does 100 ms after showing.
+    TForm7* openTool(int monitor)
+    {
+        form->findChild<QTabBar*>("MonitorTabs")->setCurrentIndex(monitor);
+        correctionButton()->click();
+        TForm7* tool = toolOf(monitor);
+        EXPECT_NE(tool, nullptr);
+        if (!tool)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(tool));
+        EXPECT_TRUE(QTest::qWaitFor([tool] { return tool->model().CurSeries().has_value(); }, 5000));
+        QApplication::setActiveWindow(tool);
+        return tool;
+    }
+    static void key(TForm7* tool, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(tool->findChild<QSpinBox*>("EditPoint"), key, modifiers);
+    }
+    static uint16_t at(const tramparray& ramp, Channel channel, int point)
+    {
+        return rampValue(ramp, channel, point);
+    }
+    int tableValue(int point, Channel channel) const
+    {
+        auto* table = form->findChild<QTableView*>("LutTable");
+        return table->model()->index(point, int(channel)).data().toInt();
+    }
+    // Closes the tool with its own close, answering the confirmation with `answer` (a button
+    // name, or empty to close the dialog by its cross). Returns the dialogs' captions.
+    std::vector<std::string> closeTool(TForm7* tool, const char* answer)
+    {
+        return answeringConfirmations([tool] { tool->close(); },
+                                      [answer](QWidget* dialog) {
+                                          if (*answer)
+                                              dialog->findChild<QPushButton*>(answer)->click();
+                                          else
+                                              dialog->close();
+                                      });
+    }
+};
+
+TEST_F(CorrectionWindow, EditsPreviewOnItsMonitorCommitAndNoRestoresTheCommit)
+{
+    TForm7* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->model().CurSeries(), CurveTag::Brightness);
+    EXPECT_FALSE(tool->hasUncommittedChanges());
+    const int before = at(sampleRamp(1), Channel::Red, 128);
+
+    key(tool, Qt::Key_Up, Qt::ControlModifier);
+    key(tool, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier); // +26
+    EXPECT_TRUE(tool->hasUncommittedChanges());
+    EXPECT_EQ(at(displays.ramp("one"), Channel::Red, 128), before + 27) << "the preview reaches the monitor";
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(2)) << "the other monitor is left alone";
+
+    key(tool, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); // "В LUT"
+    EXPECT_FALSE(tool->hasUncommittedChanges());
+    const tramparray committed = displays.ramp("one");
+    EXPECT_EQ(tableValue(128, Channel::Red), before + 27) << "the main table gets the commit";
+
+    key(tool, Qt::Key_Period); // point 129
+    key(tool, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_NE(displays.ramp("one"), committed);
+    EXPECT_EQ(closeTool(tool, "ButtonNo"), std::vector<std::string>{"Закрытие инструмента монитора 1"});
+    EXPECT_EQ(toolOf(0), nullptr);
+    EXPECT_EQ(displays.ramp("one"), committed) << "\"Нет\" gives the last commit back";
+    EXPECT_FALSE(correctionButton()->isChecked());
+    EXPECT_FALSE(form->MyMonitors()[0].ButtonDown);
+    EXPECT_EQ(form->MyMonitors()[0].VisCalVal.CurPoint, 129) << "the settings go back into the record";
+}
+
+TEST_F(CorrectionWindow, ClosingFromCleanAsksNothingAndWritesTheLutBackUnchanged)
+{
+    TForm7* tool = openTool(1);
+    ASSERT_TRUE(tool);
+    EXPECT_TRUE(closeTool(tool, "ButtonYes").empty());
+    EXPECT_EQ(toolOf(1), nullptr);
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
+}
+
+TEST_F(CorrectionWindow, TheConfirmationsCrossKeepsTheWindowOpen)
+{
+    TForm7* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    key(tool, Qt::Key_Up, Qt::ShiftModifier);
+    const tramparray edited = displays.ramp("one");
+    EXPECT_EQ(closeTool(tool, "").size(), 1u);
+    ASSERT_EQ(toolOf(0), tool) << "the cross is \"Отмена\"";
+    EXPECT_EQ(displays.ramp("one"), edited);
+    EXPECT_TRUE(tool->hasUncommittedChanges());
+
+    EXPECT_EQ(closeTool(tool, "ButtonYes").size(), 1u);
+    EXPECT_EQ(toolOf(0), nullptr);
+    // The commit is the full-width edit; the preview showed it narrowed (ΔXV is on).
+    EXPECT_EQ(at(displays.ramp("one"), Channel::Red, 128), at(edited, Channel::Red, 128))
+        << "\"Да\" commits, and the commit stays";
+    EXPECT_EQ(tableValue(128, Channel::Red), at(edited, Channel::Red, 128));
+    EXPECT_NE(displays.ramp("one"), sampleRamp(1));
+}
+
+TEST_F(CorrectionWindow, TwoMonitorsToolsPreviewEachOnItsOwnMonitor)
+{
+    TForm7* first = openTool(0);
+    TForm7* second = openTool(1);
+    ASSERT_TRUE(first && second);
+    key(first, Qt::Key_Up, Qt::ShiftModifier);
+    key(second, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(at(displays.ramp("one"), Channel::Green, 128), at(sampleRamp(1), Channel::Green, 128) + 32);
+    EXPECT_EQ(at(displays.ramp("two"), Channel::Green, 128), at(sampleRamp(2), Channel::Green, 128) - 32);
+
+    // The main window's close asks each window; "Отмена" on the first keeps everything open.
+    std::vector<std::string> captions = answeringConfirmations(
+        [this] { form->close(); },
+        [](QWidget* dialog) { dialog->findChild<QPushButton*>("ButtonCancel")->click(); });
+    EXPECT_EQ(captions.size(), 2u);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(toolOf(0) && toolOf(1));
+
+    captions =
+        answeringConfirmations([this] { form->close(); },
+                               [](QWidget* dialog) { dialog->findChild<QPushButton*>("ButtonNo")->click(); });
+    EXPECT_EQ(captions, (std::vector<std::string>{"Закрытие инструмента монитора 1",
+                                                  "Закрытие инструмента монитора 2"}));
+    EXPECT_EQ(toolOf(0), nullptr);
+    EXPECT_EQ(toolOf(1), nullptr);
+    EXPECT_EQ(displays.ramp("one"), sampleRamp(1));
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
+}
+
+TEST_F(CorrectionWindow, KeyRepeatShowsEachStepOnTheDisplayBeforeTheNextKey)
+{
+    TForm7* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    const int start = at(sampleRamp(1), Channel::Blue, 128);
+    auto* target = tool->findChild<QSpinBox*>("EditPoint");
+    for (int step = 1; step <= 40; ++step) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::ControlModifier, QString(), step > 1);
+        QApplication::sendEvent(target, &press);
+        ASSERT_EQ(at(displays.ramp("one"), Channel::Blue, 128), start + step) << "step " << step;
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(tool->findChild<QSpinBox*>("EditValue")->value(), tool->model().value());
+}
+
+TEST_F(CorrectionWindow, MainWindowShowsTheRestorePointWhileTheToolIsOpen)
+{
+    TForm7* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    key(tool, Qt::Key_Up, Qt::ShiftModifier);
+    form->findChild<QTabBar*>("MonitorTabs")->setCurrentIndex(1);
+    form->findChild<QTabBar*>("MonitorTabs")->setCurrentIndex(0);
+    EXPECT_EQ(tableValue(128, Channel::Red), at(sampleRamp(1), Channel::Red, 128));
+    EXPECT_TRUE(correctionButton()->isChecked());
+}
+
+TEST_F(CorrectionWindow, ARefusedPreviewIsSaidInTheWindowAndTheCurvesKeepTheEdit)
+{
+    form.reset();
+    displays.setLayout("adapter\t\\\\.\\DISPLAY1\t0x5\tCard One\nmonitor\tone\t0x3\tMonitor One\n"
+                       "adapter\t\\\\.\\DISPLAY2\t0x1\tCard Two\nmonitor\ttwo\t0x3\tMonitor Two\twrite\n");
+    backend = openSimulatedDisplayGamma(displays.folder());
+    form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
+    form->FirstDisplay();
+    form->show();
+    TForm7* tool = openTool(1);
+    ASSERT_TRUE(tool);
+    const int32_t before = tool->model().value();
+    key(tool, Qt::Key_Up, Qt::ShiftModifier);
+    key(tool, Qt::Key_Up, Qt::ShiftModifier);
+    QWidget* failure = tool->findChild<QWidget*>("PreviewFailure");
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->isVisibleTo(tool)) << "said in the window, without a message box per key";
+    EXPECT_EQ(tool->model().value(), before + 64) << "the curves keep the edit";
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
+}
+
+TEST_F(CorrectionWindow, OverseerWarningShowsWhileRampwardenWatches)
+{
+    TForm7* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    QWidget* warning = tool->findChild<QWidget*>("OverseerWarning");
+    ASSERT_TRUE(warning);
+    EXPECT_FALSE(warning->isVisibleTo(tool)) << "nothing is known to watch before an answer";
+    form->OverseerState(0, 0);
+    EXPECT_TRUE(warning->isVisibleTo(tool));
+    tool->findChild<QToolButton*>("ButtonHideOverseerWarning")->click();
+    EXPECT_FALSE(warning->isVisibleTo(tool));
+    EXPECT_TRUE(tool->findChild<QToolButton*>("ButtonShowOverseerWarning")->isVisibleTo(tool));
+    form->OverseerState(0, 1);
+    EXPECT_FALSE(warning->isVisibleTo(tool)) << "paused: no warning";
+}
+
+TEST(MonitorWindowsRegistry, AWindowDeletedWithoutClearingItsSlotLeavesNoDanglingPointer)
+{
+    test::widgetApplication();
+    MonitorWindows windows;
+    auto* tool = new QWidget;
+    auto* table = new QWidget;
+    windows[1].Form = tool;
+    windows[1].TestTables[3] = table;
+    windows[1].TestImages[47] = table;
+    EXPECT_EQ(windows.correctionWindow(1), tool);
+    EXPECT_EQ(windows.openWindows(1).size(), 3u);
+    delete table;
+    EXPECT_TRUE(windows[1].TestTables[3].isNull());
+    EXPECT_TRUE(windows[1].TestImages[47].isNull());
+    delete tool;
+    EXPECT_EQ(windows.correctionWindow(1), nullptr);
+    EXPECT_TRUE(windows.openWindows(1).empty());
+    EXPECT_EQ(windows.correctionWindow(7), nullptr);
+}
+
+struct KeyRow
+{
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    std::optional<CorrectionCommand> command;
+};
+
+class CorrectionKeyMap : public testing::TestWithParam<KeyRow>
+{
+};
+
+TEST_P(CorrectionKeyMap, KeyPositionsGiveTheirCommands)
+{
+    EXPECT_EQ(correctionCommand(GetParam().key, GetParam().modifiers), GetParam().command);
+}
+
+using C = CorrectionCommand;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CorrectionKeyMap,
+    testing::Values(
+        KeyRow{"comma_point_down", Qt::Key_Comma, Qt::NoModifier, C::PointDown},
+        KeyRow{"russian_yu_point_up", 0x42E, Qt::NoModifier, C::PointUp},
+        KeyRow{"ctrl_period_last_point", Qt::Key_Period, Qt::ControlModifier, C::LastPoint},
+        KeyRow{"shift_comma_is_less_and_focuses_left", Qt::Key_Less, Qt::ShiftModifier, C::FocusLeftShoulder},
+        KeyRow{"ctrl_up_plus_1", Qt::Key_Up, Qt::ControlModifier, C::ValueUp1},
+        KeyRow{"ctrl_shift_down_minus_26", Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier,
+               C::ValueDown26},
+        KeyRow{"shift_up_step", Qt::Key_Up, Qt::ShiftModifier, C::ValueUpStep},
+        KeyRow{"plain_up_is_the_controls", Qt::Key_Up, Qt::NoModifier, std::nullopt},
+        KeyRow{"shift_1_as_exclam", Qt::Key_Exclam, Qt::ShiftModifier, C::SelectRed},
+        KeyRow{"shift_2_russian_quote", Qt::Key_QuoteDbl, Qt::ShiftModifier, C::SelectGreen},
+        KeyRow{"shift_alt_3_fixed_blue", Qt::Key_NumberSign, Qt::ShiftModifier | Qt::AltModifier,
+               C::SelectBlueFixed},
+        KeyRow{"shift_tilde_brightness", Qt::Key_AsciiTilde, Qt::ShiftModifier, C::SelectBrightness},
+        KeyRow{"shift_russian_yo_brightness", 0x401, Qt::ShiftModifier, C::SelectBrightness},
+        KeyRow{"ctrl_shift_space_reverse", Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier,
+               C::ToggleReverse},
+        KeyRow{"ctrl_space_link", Qt::Key_Space, Qt::ControlModifier, C::ToggleLink},
+        KeyRow{"shift_0_narrow_shoulders", Qt::Key_ParenRight, Qt::ShiftModifier, C::NarrowShoulders},
+        KeyRow{"shift_5_grey_point", Qt::Key_Percent, Qt::ShiftModifier, C::GrayPoint},
+        KeyRow{"shift_b_black_point", Qt::Key_B, Qt::ShiftModifier, C::BlackPoint},
+        KeyRow{"shift_russian_tse_white_point", 0x426, Qt::ShiftModifier, C::WhitePoint},
+        KeyRow{"shift_6_next_64", Qt::Key_AsciiCircum, Qt::ShiftModifier, C::NextStep64},
+        KeyRow{"alt_9_prev_8", Qt::Key_9, Qt::AltModifier, C::PrevStep8},
+        KeyRow{"shift_g_gamma", Qt::Key_G, Qt::ShiftModifier, C::FocusGamma},
+        KeyRow{"ctrl_g_grid", Qt::Key_G, Qt::ControlModifier, C::ToggleGrid},
+        KeyRow{"ctrl_shift_s_commit", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, C::Commit},
+        KeyRow{"ctrl_shift_period_autopoints_not_yet", Qt::Key_Greater,
+               Qt::ControlModifier | Qt::ShiftModifier, std::nullopt},
+        KeyRow{"plain_letter_is_typing", Qt::Key_B, Qt::NoModifier, std::nullopt}),
+    test::RowName());
+
+} // namespace
+} // namespace rampello

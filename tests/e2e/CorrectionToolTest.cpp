@@ -1,0 +1,123 @@
+// The correction tool of a real Rampello on a real X server with two X screens, driven with the
+// mouse and keys as a user drives it (xdotool's XTest input). The server's CRTC gamma shows what
+// each monitor got.
+
+#include "BusNames.h"
+#include "ProgramRun.h"
+#include "RunningProgram.h"
+#include "SimulatedDisplays.h"
+#include "XvfbServer.h"
+
+#include "SessionBus.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <thread>
+
+namespace rampello {
+namespace {
+
+using namespace std::chrono_literals;
+
+class CorrectionToolOnX : public testing::Test
+{
+protected:
+    test::XvfbServer server{{{1024, 768}, {1024, 768}}};
+    test::TemporaryFolder home;
+
+    // xdotool on the test's server, on X screen `screen`; its standard output.
+    std::string xdotool(const std::vector<std::string>& arguments, int screen = 0) const
+    {
+        const test::ProgramResult result =
+            test::runProgram("/usr/bin/xdotool", arguments,
+                             {{"DISPLAY", server.display() + "." + std::to_string(screen)}}, 20s);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return result.out;
+    }
+    // The first window whose name matches, waiting for it to appear.
+    std::string window(const std::string& name, int screen) const
+    {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            const test::ProgramResult found =
+                test::runProgram("/usr/bin/xdotool", {"search", "--onlyvisible", "--name", name},
+                                 {{"DISPLAY", server.display() + "." + std::to_string(screen)}}, 20s);
+            std::istringstream lines(found.out);
+            std::string id;
+            if (found.exitCode == 0 && std::getline(lines, id) && !id.empty())
+                return id;
+            std::this_thread::sleep_for(100ms);
+        }
+        return {};
+    }
+    // Waits until the CRTC gamma of `screen` satisfies `condition`.
+    bool waitForGamma(int screen, const std::function<bool(const tramparray&)>& condition) const
+    {
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            if (condition(server.crtcGamma(screen)))
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+};
+
+TEST_F(CorrectionToolOnX, ToolOnTheSecondMonitorPreviewsThereAloneAndNoRestoresIt)
+{
+    server.setCrtcGamma(0, test::sampleRamp(1));
+    server.setCrtcGamma(1, test::sampleRamp(2));
+    test::RunningProgram rampello(test::programPath("Rampello"), {},
+                                  {{"DISPLAY", server.display()},
+                                   {"RAMPELLO_DISPLAYS", ""},
+                                   {"QT_QPA_PLATFORM", ""},
+                                   {"XDG_DATA_HOME", home.file("data")},
+                                   {"XDG_CONFIG_HOME", home.file("config")}});
+    ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 30s), uint(rampello.pid())) << rampello.err();
+    const std::string main = window("^Rampello v", 0);
+    ASSERT_FALSE(main.empty()) << rampello.err();
+
+    // The tab "Монитор 2" sits below the first at the window's left edge; the correction button
+    // is the last control of the left column.
+    std::istringstream geometry(xdotool({"getwindowgeometry", "--shell", main}));
+    int height = 0;
+    for (std::string line; std::getline(geometry, line);)
+        if (line.rfind("HEIGHT=", 0) == 0)
+            height = std::stoi(line.substr(7));
+    ASSERT_GT(height, 0);
+    xdotool({"mousemove", "--window", main, "14", "115", "click", "1"});
+    xdotool({"mousemove", "--window", main, "120", std::to_string(height - 18), "click", "1"});
+
+    // The tool opens on X screen 2, where monitor 2's test pattern will be.
+    const std::string tool = window(" \\| X screen 1$", 1);
+    ASSERT_FALSE(tool.empty()) << "no tool window on the second X screen\n" << rampello.err();
+    std::this_thread::sleep_for(500ms); // the brightness channel is selected 100 ms after showing
+    xdotool({"windowfocus", "--sync", tool}, 1);
+    for (int press = 0; press < 3; ++press)
+        xdotool({"key", "--clearmodifiers", "shift+Up"}, 1);
+
+    const tramparray original = test::sampleRamp(2);
+    // Brightness channel at point 128, shoulders 16 narrowed to 4 on the display: +96 at the
+    // point, tapering to nothing four points away.
+    ASSERT_TRUE(waitForGamma(1, [&](const tramparray& ramp) {
+        return rampValue(ramp, Channel::Green, 128) == rampValue(original, Channel::Green, 128) + 96;
+    })) << rampello.err();
+    const tramparray edited = server.crtcGamma(1);
+    EXPECT_EQ(rampValue(edited, Channel::Red, 126), rampValue(original, Channel::Red, 126) + 48);
+    EXPECT_EQ(rampValue(edited, Channel::Blue, 131), rampValue(original, Channel::Blue, 131) + 24);
+    EXPECT_EQ(rampValue(edited, Channel::Red, 132), rampValue(original, Channel::Red, 132));
+    EXPECT_EQ(rampValue(edited, Channel::Red, 124), rampValue(original, Channel::Red, 124));
+    EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1)) << "the first monitor is left alone";
+
+    // Releasing the main window's button asks; "Нет" is the second button of the dialog.
+    xdotool({"mousemove", "--window", main, "120", std::to_string(height - 18), "click", "1"});
+    const std::string question = window("^Закрытие инструмента монитора 2$", 1);
+    ASSERT_FALSE(question.empty()) << rampello.err();
+    xdotool({"windowfocus", "--sync", question}, 1);
+    xdotool({"key", "Tab", "space"}, 1);
+    EXPECT_TRUE(waitForGamma(1, [&](const tramparray& ramp) { return ramp == original; }))
+        << "\"Нет\" puts the LUT read at opening back";
+    EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1));
+}
+
+} // namespace
+} // namespace rampello
