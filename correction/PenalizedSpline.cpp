@@ -76,24 +76,17 @@ public:
 
     double& at(int row, int distance) { return m_values[size_t(row) * (kBand + 1) + size_t(distance)]; }
 
-    // Adds alpha · u·vᵀ + alpha · v·uᵀ (alpha · u·uᵀ when u and v are the same vector given twice
-    // with alpha halved) for vectors given by their first index and up to 4 values.
-    void addProduct(double alpha, int uFirst, const double* u, int uCount, int vFirst, const double* v,
-                    int vCount)
+    // Adds alpha·u·uᵀ; u has `count` (at most 4) values from index `first` on. Indices outside
+    // the matrix are left out.
+    void addSquare(double alpha, int first, const double* u, int count)
     {
-        for (int a = 0; a < uCount; ++a) {
-            const int row = uFirst + a;
-            for (int b = 0; b < vCount; ++b) {
-                const int column = vFirst + b;
-                if (row < 0 || column < 0 || row >= m_order || column >= m_order)
-                    continue;
-                const double value = alpha * u[a] * v[b];
-                if (row >= column)
-                    at(row, row - column) += value;
-                if (column >= row)
-                    at(column, column - row) += value;
-            }
-        }
+        addSymmetric(alpha / 2, first, u, count, first, u, count);
+    }
+
+    // Adds alpha·(u·vᵀ + v·uᵀ).
+    void addCrossProduct(double alpha, int uFirst, const double* u, int vFirst, const double* v, int count)
+    {
+        addSymmetric(alpha, uFirst, u, count, vFirst, v, count);
     }
 
     // In place: the lower Cholesky factor L (N = L·Lᵀ). False when N is not positive definite.
@@ -134,6 +127,26 @@ public:
     }
 
 private:
+    // Adds alpha·(u·vᵀ + v·uᵀ): each product u_a·v_b goes to its place and its mirror, of which
+    // the lower triangle is stored.
+    void addSymmetric(double alpha, int uFirst, const double* u, int uCount, int vFirst, const double* v,
+                      int vCount)
+    {
+        for (int a = 0; a < uCount; ++a) {
+            const int row = uFirst + a;
+            for (int b = 0; b < vCount; ++b) {
+                const int column = vFirst + b;
+                if (row < 0 || column < 0 || row >= m_order || column >= m_order)
+                    continue;
+                const double value = alpha * u[a] * v[b];
+                if (row >= column)
+                    at(row, row - column) += value;
+                if (column >= row)
+                    at(column, column - row) += value;
+            }
+        }
+    }
+
     int m_order;
     std::vector<double> m_values;
 };
@@ -370,7 +383,7 @@ std::optional<PenalizedSpline> PenalizedSpline::fit(std::span<const double> x, s
     std::vector<double> right(size_t(M), 0.0);
     for (size_t i = 0; i < n; ++i) {
         const BasisRow& row = sorted.rows[i];
-        normal.addProduct(0.5, row.first, row.weight, 4, row.first, row.weight, 4);
+        normal.addSquare(1, row.first, row.weight, 4);
         for (int a = 0; a < 4; ++a) {
             const int j = row.first + a;
             if (j >= 0 && j < M)
@@ -380,16 +393,16 @@ std::optional<PenalizedSpline> PenalizedSpline::fit(std::span<const double> x, s
     const double h2 = h * h;
     const double secondDifference[3] = {1 / h2, -2 / h2, 1 / h2};
     for (int k = 1; k <= M - 2; ++k) {
-        normal.addProduct(penalty * h / 3, k - 1, secondDifference, 3, k - 1, secondDifference, 3);
+        normal.addSquare(penalty * 2 * h / 3, k - 1, secondDifference, 3);
         if (k + 1 <= M - 2)
-            normal.addProduct(penalty * h / 6, k - 1, secondDifference, 3, k, secondDifference, 3);
+            normal.addCrossProduct(penalty * h / 6, k - 1, secondDifference, k, secondDifference, 3);
     }
     const double endValue[1] = {1};
     const double innerValue[3] = {1.0 / 6, 4.0 / 6, 1.0 / 6};
-    normal.addProduct(0.5 * tikhonov, 0, endValue, 1, 0, endValue, 1);
-    normal.addProduct(0.5 * tikhonov, M - 1, endValue, 1, M - 1, endValue, 1);
+    normal.addSquare(tikhonov, 0, endValue, 1);
+    normal.addSquare(tikhonov, M - 1, endValue, 1);
     for (int k = 1; k <= M - 2; ++k)
-        normal.addProduct(0.5 * tikhonov, k - 1, innerValue, 3, k - 1, innerValue, 3);
+        normal.addSquare(tikhonov, k - 1, innerValue, 3);
 
     if (!normal.factorize()) {
         error = "Spline1DFitPenalized: the system is not positive definite";
