@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A folder with an autopoint folder inside it, as in the program folder.
 class AutopointsFiles : public testing::Test
 {
-protected:
+public:
     AutopointsFiles() { std::filesystem::create_directory(folder()); }
 
     std::string folder() const { return m_root.file("Autopoints/"); }
@@ -143,43 +143,39 @@ TEST_F(AutopointsFiles, aFileOfTheFolderReplacesTheListAndItsName)
     EXPECT_EQ(m_name, "Mine.ap");
 }
 
-TEST_F(AutopointsFiles, aMissingFileIsReportedWithItsPathAndChangesNothing)
+// Loads `name` and expects `message` naming its path, with the list and its name unchanged.
+void expectRefused(AutopointsFiles& files, const std::string& name, AutopointsMessage message)
 {
-    const AutopointsLoad load = LoadAutopointsFile(folder(), "Gone.ap", m_list, m_name);
-    EXPECT_EQ(load.message, AutopointsMessage::FileNotFound);
-    EXPECT_EQ(load.path, folder() + "Gone.ap");
-    EXPECT_EQ(m_list, kPreviousList);
-    EXPECT_EQ(m_name, "Previous.ap");
+    const AutopointsLoad load = LoadAutopointsFile(files.folder(), name, files.m_list, files.m_name);
+    EXPECT_EQ(load.message, message);
+    EXPECT_EQ(load.path, files.folder() + name);
+    EXPECT_EQ(files.m_list, kPreviousList);
+    EXPECT_EQ(files.m_name, "Previous.ap");
 }
 
-TEST_F(AutopointsFiles, aFileWithoutAutopointsIsRejectedAndTheOldListStays)
+TEST_F(AutopointsFiles, aMissingFileIsNotFound)
 {
-    write(folder() + "Notes.txt", "// nothing but a comment\nabc\n");
-    const AutopointsLoad load = LoadAutopointsFile(folder(), "Notes.txt", m_list, m_name);
-    EXPECT_EQ(load.message, AutopointsMessage::NotAutopointsFile);
-    EXPECT_EQ(load.path, folder() + "Notes.txt");
-    EXPECT_EQ(m_list, kPreviousList);
-    EXPECT_EQ(m_name, "Previous.ap");
-}
-
-TEST_F(AutopointsFiles, aFileThatCannotBeReadIsAReadErrorAndTheOldListStays)
-{
-    // Too large to be read (sparse: it takes no room), which fails for root as for anyone.
-    write(folder() + "Huge.ap", "1 1 1\n");
-    std::filesystem::resize_file(folder() + "Huge.ap", kMaxTextFileSize + 1);
-    const AutopointsLoad load = LoadAutopointsFile(folder(), "Huge.ap", m_list, m_name);
-    EXPECT_EQ(load.message, AutopointsMessage::ReadError);
-    EXPECT_EQ(load.path, folder() + "Huge.ap");
-    EXPECT_EQ(m_list, kPreviousList);
-    EXPECT_EQ(m_name, "Previous.ap");
+    expectRefused(*this, "Gone.ap", AutopointsMessage::FileNotFound);
 }
 
 TEST_F(AutopointsFiles, aFolderOfThatNameIsNotFound)
 {
     std::filesystem::create_directory(folder() + "Folder.ap");
-    EXPECT_EQ(LoadAutopointsFile(folder(), "Folder.ap", m_list, m_name).message,
-              AutopointsMessage::FileNotFound);
-    EXPECT_EQ(m_list, kPreviousList);
+    expectRefused(*this, "Folder.ap", AutopointsMessage::FileNotFound);
+}
+
+TEST_F(AutopointsFiles, aFileWithoutAutopointsIsNoAutopointFile)
+{
+    write(folder() + "Notes.txt", "// nothing but a comment\nabc\n");
+    expectRefused(*this, "Notes.txt", AutopointsMessage::NotAutopointsFile);
+}
+
+TEST_F(AutopointsFiles, aFileThatCannotBeReadIsAReadError)
+{
+    // Too large to be read (sparse: it takes no room), which fails for root as for anyone.
+    write(folder() + "Huge.ap", "1 1 1\n");
+    std::filesystem::resize_file(folder() + "Huge.ap", kMaxTextFileSize + 1);
+    expectRefused(*this, "Huge.ap", AutopointsMessage::ReadError);
 }
 
 TEST_F(AutopointsFiles, onlyFilesPickedInTheAutopointFolderAreUsed)
