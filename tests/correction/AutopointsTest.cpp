@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -78,6 +80,11 @@ struct FormatRow
     TAutoPoints expected; // empty: the text is no autopoint file
     std::vector<RefusedAutopoint> refused = {};
 };
+
+void PrintTo(const FormatRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class AutopointsFormat : public testing::TestWithParam<FormatRow>
 {
@@ -205,6 +212,11 @@ struct StepRow
     bool forward;
     int32_t expected;
 };
+
+void PrintTo(const StepRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class AutopointStepping : public testing::TestWithParam<StepRow>
 {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <vector>
 
@@ -64,6 +66,11 @@ struct KindRow
     const char* name;
     TypeSpline kind;
 };
+
+void PrintTo(const KindRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class EveryKind : public testing::TestWithParam<KindRow>
 {

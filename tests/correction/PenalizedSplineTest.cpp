@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -107,6 +109,11 @@ struct SweepRow
     TestCurve (*curve)();
     TypeSpline kind;
 };
+
+void PrintTo(const SweepRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class PenalizedSplineSweep : public testing::TestWithParam<SweepRow>
 {
