@@ -47,10 +47,10 @@ struct Nodes
     std::vector<double> y;
 };
 
-Nodes nodesOf(const TestCurve& curve, TypeSpline kind)
+Nodes nodesOf(const TestCurve& curve, TypeSpline kind, const TAutoPoints& list = builtInAutopoints())
 {
     Nodes nodes;
-    for (int32_t node : splineNodes(kind, builtInAutopoints())) {
+    for (int32_t node : splineNodes(kind, list)) {
         nodes.x.push_back(node);
         nodes.y.push_back(curve[size_t(node)]);
     }
@@ -166,6 +166,23 @@ INSTANTIATE_TEST_SUITE_P(
                     SweepRow{"gamma_autopoints", test::gammaCurve, TypeSpline::Approximation},
                     SweepRow{"kinked_autopoints", test::kinkedCurve, TypeSpline::Approximation}),
     test::RowName());
+
+// A list may name a point twice (a file can): the fit takes both as points.
+TEST(PenalizedSplineRepeatedNodes, equalsAlglibAfterRounding)
+{
+    TAutoPoints list = builtInAutopoints();
+    list.push_back(list[3]);
+    list.push_back(list[3]);
+    list.push_back({0, 4, 4});
+    SweepResult result;
+    std::vector<int> Ms;
+    for (int M = 4; M <= 3 * GetCountAutopoint(list, true); M += 3)
+        Ms.push_back(M);
+    sweep(
+        nodesOf(test::kinkedCurve(), TypeSpline::Approximation, list), Ms, [](int) { return rhoSteps(0.5); },
+        result);
+    EXPECT_LT(result.largestDifference, kTieWidth);
+}
 
 } // namespace
 } // namespace rampello
