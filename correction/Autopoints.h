@@ -10,6 +10,8 @@
 //   - a Point outside the curve (0..255) is refused: the line adds nothing and is reported, so no
 //     node of a spline or step of the tool can index outside the curves.
 
+#include "Ramp.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,7 +21,7 @@ namespace rampello {
 
 inline constexpr char kAutopointsFolder[] = "Autopoints/"; // inside the program folder
 inline constexpr char kDefaultAutopointsFileName[] = "Default.ap";
-inline constexpr int32_t kLastCurvePoint = 255;
+inline constexpr int32_t kLastCurvePoint = kRampPoints - 1;
 
 struct AutoPoint
 {

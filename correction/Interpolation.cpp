@@ -14,7 +14,7 @@
 namespace rampello {
 namespace {
 
-using Curve = std::array<int32_t, kSplineCurvePoints>;
+using Curve = std::array<int32_t, kRampPoints>;
 
 // Akima or cubic interpolation through (x, y) by ALGLIB. Throws alglib::ap_error.
 Curve interpolatedCurve(TypeSpline spline, const std::vector<double>& x, const std::vector<double>& y)
@@ -29,7 +29,7 @@ Curve interpolatedCurve(TypeSpline spline, const std::vector<double>& x, const s
     else // parabolically terminated ends
         alglib::spline1dbuildcubic(nodesX, nodesY, alglib::ae_int_t(x.size()), 0, 0.0, 0, 0.0, interpolant);
     Curve curve{};
-    for (int i = 0; i < kSplineCurvePoints; ++i)
+    for (int i = 0; i < kRampPoints; ++i)
         curve[size_t(i)] = roundCurveValue(alglib::spline1dcalc(interpolant, double(i)));
     return curve;
 }
@@ -49,7 +49,7 @@ std::vector<int32_t> splineNodes(TypeSpline spline, const TAutoPoints& AutoPoint
 {
     std::vector<int32_t> nodes;
     if (spline == TypeSpline::ApproximationAllPoints) {
-        for (int32_t i = 0; i < kSplineCurvePoints; ++i)
+        for (int32_t i = 0; i < kRampPoints; ++i)
             nodes.push_back(i);
         return nodes;
     }
@@ -97,7 +97,7 @@ InterpolationResult Interpolation(TypeSpline spline, double rho, int32_t M, cons
                 return result;
             }
             Curve& curve = curves.emplace_back();
-            for (int i = 0; i < kSplineCurvePoints; ++i)
+            for (int i = 0; i < kRampPoints; ++i)
                 curve[size_t(i)] = roundCurveValue(fitted->value(double(i)));
         }
     } catch (const alglib::ap_error& error) {

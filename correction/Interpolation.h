@@ -14,6 +14,7 @@
 // On success every `curve` holds round(s(i)) for i = 0 … 255 (ties to even); on any failure no
 // curve is touched and the result says why.
 
+#include "Ramp.h"
 #include "correction/Autopoints.h"
 
 #include <cstdint>
@@ -31,7 +32,6 @@ enum class TypeSpline
     ApproximationAllPoints = 3, // penalized fit through all 256 points
 };
 
-inline constexpr int kSplineCurvePoints = 256;
 // A spline needs at least this many nodes.
 inline constexpr int kMinimumSplineNodes = 5;
 
@@ -39,8 +39,8 @@ inline constexpr int kMinimumSplineNodes = 5;
 // They may be the same storage.
 struct SplineChannel
 {
-    std::span<const int32_t, kSplineCurvePoints> base;
-    std::span<int32_t, kSplineCurvePoints> curve;
+    std::span<const int32_t, kRampPoints> base;
+    std::span<int32_t, kRampPoints> curve;
 };
 
 enum class InterpolationStatus
