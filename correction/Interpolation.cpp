@@ -62,6 +62,13 @@ std::vector<int32_t> splineNodes(TypeSpline spline, const TAutoPoints& AutoPoint
     return nodes;
 }
 
+int32_t degreeFreedomLimit(TypeSpline spline, const TAutoPoints& AutoPoints)
+{
+    if (spline == TypeSpline::ApproximationAllPoints)
+        return kMaximumDegreeFreedomAllPoints;
+    return 3 * GetCountAutopoint(AutoPoints, true);
+}
+
 InterpolationResult Interpolation(TypeSpline spline, double rho, int32_t M, const TAutoPoints& AutoPoints,
                                   std::span<const SplineChannel> channels)
 {

@@ -69,6 +69,11 @@ struct InterpolationResult
 // in list order, then 0 when no autopoint has Point 0, then 255 when none has Point 255.
 std::vector<int32_t> splineNodes(TypeSpline spline, const TAutoPoints& AutoPoints);
 
+// Upper limit of the fit window's second slider (M; the lower limit is 4): 768 for the fit on all
+// points, three times the spline's node count for the fit on the autopoints.
+inline constexpr int32_t kMaximumDegreeFreedomAllPoints = 768;
+int32_t degreeFreedomLimit(TypeSpline spline, const TAutoPoints& AutoPoints);
+
 // Rebuilds the channels from their bases. rho (0 … 6) and M (number of basis functions, at
 // least 4) are used by the two penalized kinds only.
 InterpolationResult Interpolation(TypeSpline spline, double rho, int32_t M, const TAutoPoints& AutoPoints,

@@ -61,6 +61,13 @@ TEST(SplineNodes, areTheAutopointsInListOrderWithTheMissingEnds)
     EXPECT_EQ(all.back(), 255);
 }
 
+TEST(DegreeFreedomLimit, isThreeNodesPerAutopointOr768ForAllPoints)
+{
+    EXPECT_EQ(degreeFreedomLimit(TypeSpline::Approximation, builtInAutopoints()), 99);
+    EXPECT_EQ(degreeFreedomLimit(TypeSpline::Approximation, {{0, 1, 1}, {128, 1, 1}, {255, 1, 1}}), 9);
+    EXPECT_EQ(degreeFreedomLimit(TypeSpline::ApproximationAllPoints, builtInAutopoints()), 768);
+}
+
 struct KindRow
 {
     const char* name;
