@@ -256,22 +256,25 @@ void TRampelloForm1::connectControls()
 void TRampelloForm1::subscribeToSettings()
 {
     SettingsModel::Notifications& notify = m_settings.notify;
-    notify.skinsChanged = [this](bool on) {
+    m_settingsSubscriptions.push_back(notify.skinsChanged.subscribe([this](bool on) {
         const QString programFolder = QString::fromStdString(m_paths.programFolder);
         Skins::apply(on, QString::fromStdString(m_settings.SkinName), Skins::skinFolder(programFolder));
-    };
-    notify.curveShownChanged = [this](MainCurve curve, bool shown) {
+    }));
+    m_settingsSubscriptions.push_back(notify.curveShownChanged.subscribe([this](MainCurve curve, bool shown) {
         QCheckBox* const checks[] = {m_ui->CheckRed, m_ui->CheckGreen, m_ui->CheckBlue,
                                      m_ui->CheckBrightness};
         QSignalBlocker block(checks[int(curve)]);
         checks[int(curve)]->setChecked(shown);
         m_ui->Chart->setSeriesVisible(int(curve), shown);
-    };
-    notify.axesChanged = [this](bool on) { m_ui->Chart->setAxesVisible(on); };
-    notify.hintsChanged = [this](bool on) { m_hints = on; };
-    notify.settingsFolderChanged = [this](const std::string& folder) { m_errorLog = ErrorLog(folder); };
-    notify.mainWindowPlacementRead = [this] { applyPlacement(); };
-    notify.captureMainWindowPlacement = [this] { capturePlacement(); };
+    }));
+    m_settingsSubscriptions.push_back(
+        notify.axesChanged.subscribe([this](bool on) { m_ui->Chart->setAxesVisible(on); }));
+    m_settingsSubscriptions.push_back(notify.hintsChanged.subscribe([this](bool on) { m_hints = on; }));
+    m_settingsSubscriptions.push_back(notify.settingsFolderChanged.subscribe(
+        [this](const std::string& folder) { m_errorLog = ErrorLog(folder); }));
+    m_settingsSubscriptions.push_back(notify.mainWindowPlacementRead.subscribe([this] { applyPlacement(); }));
+    m_settingsSubscriptions.push_back(
+        notify.captureMainWindowPlacement.subscribe([this] { capturePlacement(); }));
 }
 
 void TRampelloForm1::FirstDisplay()

@@ -166,6 +166,7 @@ private:
     QString m_curveSaveFolder;  // where the save dialog starts: the folder of the last file saved
     QString m_dialogFileName;   // the file last read or saved
     std::vector<std::string> m_creationMessages;
+    std::vector<Subscription> m_settingsSubscriptions; // ended before the widgets they touch go
 };
 
 } // namespace rampello

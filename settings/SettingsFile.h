@@ -9,7 +9,7 @@
 //
 // Typical use by the main window:
 //   SettingsFolder folder(programFolder);        // at creation, both modes
-//   SettingsModel model(folder);                 // subscribe to model.notify
+//   SettingsModel model(folder);                 // subscribe to model.notify.*
 //   SettingsFile file(model);
 //   file.ReadSkinKeys();                         // at creation, normal mode
 //   auto problems = file.ReadIniFile(kSettingsFileName, monitors, screens);  // first display
