@@ -1,9 +1,8 @@
 #include "ConsoleLoader.h"
 
-#include "CurveFile.h"
 #include "LoaderCommandLine.h"
+#include "LutLoad.h"
 #include "MonitorEnumeration.h"
-#include "TextFile.h"
 #include "TextRules.h"
 
 namespace rampello {
@@ -73,32 +72,29 @@ void ConsoleLoader::run(const std::vector<std::string>& parameters)
 
 void ConsoleLoader::loadFile(const std::string& file, int number)
 {
-    if (!fileExists(file)) {
+    TMyMonitor& monitor = m_monitors[size_t(number) - 1];
+    const LutLoadOutcome outcome = loadCurveIntoLut({file, monitor.dc.get()}, monitor.FromFileRampArray);
+    const std::string monitorNumber = std::to_string(number);
+    switch (outcome.status) {
+    case LutLoadOutcome::Status::Loaded:
+    case LutLoadOutcome::Status::Unchanged:
+        line("Done!");
+        return;
+    case LutLoadOutcome::Status::FileMissing:
         line("File \"" + file + "\" not found!");
         return;
-    }
-    TMyMonitor& monitor = m_monitors[size_t(number) - 1];
-    // The identity first, so points the file leaves out come out as identity.
-    monitor.FromFileRampArray = identityRamp();
-    if (monitor.dc)
-        monitor.dc->SetDeviceGammaRamp(monitor.FromFileRampArray);
-    try {
-        readCurveIntoRamp(file, monitor.FromFileRampArray);
-    } catch (const std::exception& error) {
-        line(exceptionClassName(error) + ": " + error.what());
+    case LutLoadOutcome::Status::FileUnreadable:
+        line(outcome.errorClass + ": " + outcome.message);
+        return;
+    case LutLoadOutcome::Status::NoDevice:
+        // A write the display refuses is said so, rather than reported as done.
+        line("The LUT of monitor " + monitorNumber + " cannot be written: no device context!");
+        return;
+    case LutLoadOutcome::Status::Refused:
+        line("The LUT of monitor " + monitorNumber + " was not written (error " +
+             std::to_string(outcome.errorCode) + ")!");
         return;
     }
-    // A write the display refuses is said so, rather than reported as done.
-    if (!monitor.dc) {
-        line("The LUT of monitor " + std::to_string(number) + " cannot be written: no device context!");
-        return;
-    }
-    if (!monitor.dc->SetDeviceGammaRamp(monitor.FromFileRampArray)) {
-        line("The LUT of monitor " + std::to_string(number) + " was not written (error " +
-             std::to_string(monitor.dc->lastError()) + ")!");
-        return;
-    }
-    line("Done!");
 }
 
 } // namespace rampello
