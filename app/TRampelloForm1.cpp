@@ -2,6 +2,7 @@
 
 #include "AutostartEntry.h"
 #include "ColorSpaceBox.h"
+#include "CoreTexts.h"
 #include "CurveFileDialogs.h"
 #include "CyclicReading.h"
 #include "LutCellDelegate.h"
@@ -108,10 +109,10 @@ TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidge
         // The entry at n replaces whatever the tabs from n on stood for.
         while (m_ui->MonitorTabs->count() >= n + 1)
             m_ui->MonitorTabs->removeTab(m_ui->MonitorTabs->count() - 1);
-        m_ui->MonitorTabs->addTab(tr("Монитор ") + QString::number(n + 1));
+        m_ui->MonitorTabs->addTab(CoreTexts::monitorTab(n + 1));
     };
-    m_monitors.onMonitorFailed = [this](const std::string& text) {
-        showMessage(QString::fromStdString(text));
+    m_monitors.onMonitorFailed = [this](const DisplayDevice& monitor, const std::string& reason) {
+        showMessage(CoreTexts::monitorContextError(monitor, reason));
     };
     FindMonitors();
 
@@ -288,7 +289,8 @@ void TRampelloForm1::FirstDisplay()
     m_colorSpaces = std::move(load.ColorSpacesArr);
     for (const std::string& entry : load.errorLog)
         m_errorLog.append(entry);
-    showMessages(load.messages);
+    for (const ColorSpaceProblem& problem : load.problems)
+        showMessage(CoreTexts::colorSpaceProblem(problem));
 
     SwitchToMonitor(0);
     fillColorSpaceBox();
@@ -366,7 +368,7 @@ void TRampelloForm1::FindMonitors(bool testTabs)
             m_ui->MonitorTabs->removeTab(0);
         m_monitors.FindMonitors();
         for (int k = 0; k < (testTabs ? kTestTabs : 0); ++k)
-            m_ui->MonitorTabs->addTab(tr("Монитор ") + QString::number(m_monitors.count() + k + 1));
+            m_ui->MonitorTabs->addTab(CoreTexts::monitorTab(m_monitors.count() + k + 1));
         m_ui->MonitorTabs->setCurrentIndex(0);
     }
     m_ui->NameMonitor->setPlaceholderText(m_monitors.count() == 0 ? tr("Мониторы не найдены") : QString());
@@ -436,9 +438,9 @@ void TRampelloForm1::LoadMonFromArr(int NewTab)
 {
     const TMyMonitor& monitor = m_monitors[NewTab];
     m_ui->NameVideocard->setText(QString::fromStdString(monitor.NameVideocard));
-    m_ui->NameVideocard->setToolTip(QString::fromStdString(monitor.NameVideocardHint));
+    m_ui->NameVideocard->setToolTip(CoreTexts::videocardHint(NewTab + 1, monitor.NameVideocard));
     m_ui->NameMonitor->setText(QString::fromStdString(monitor.NameMonitor));
-    m_ui->NameMonitor->setToolTip(QString::fromStdString(monitor.NameMonitorHint));
+    m_ui->NameMonitor->setToolTip(CoreTexts::monitorHint(NewTab + 1, monitor.NameMonitor));
     m_ui->NameVideocard->setCursorPosition(0);
     m_ui->NameMonitor->setCursorPosition(0);
     m_table.setRamp(monitor.origramparray);
@@ -583,8 +585,8 @@ bool TRampelloForm1::readCurveFileIntoTable(const QString& path)
         readCurveIntoTable(path.toStdString(), monitor.origramparray, monitor.origramparrayX, m_kanal,
                            [this] { return TForm2::ask(this); });
     } catch (const std::exception& error) {
-        showMessage(tr("Не удалось корректно прочитать файл ") + "\"" + path +
-                    "\": " + QString::fromUtf8(error.what()));
+        showMessage(
+            tr("Не удалось корректно прочитать файл \"%1\": %2").arg(path, CoreTexts::curveReadError(error)));
         return false;
     }
     SwitchToMonitor(m_newTab);
@@ -603,8 +605,7 @@ bool TRampelloForm1::saveTableToCurveFile(const CurveSaveTarget& target)
     try {
         m_dialogFileName = QString::fromStdString(writeCurveFile(target, tableText()));
     } catch (const std::exception&) {
-        showMessage(tr("Не удалось корректно записать файл ") + "\"" + QString::fromStdString(target.path) +
-                    "\"");
+        showMessage(tr("Не удалось корректно записать файл \"%1\"").arg(QString::fromStdString(target.path)));
         return false;
     }
     m_curveSaveFolder = folderOf(m_dialogFileName);

@@ -100,7 +100,7 @@ void readCurveIntoTable(const std::string& path, tramparray& ramp, tramparrayX& 
                 kanal = chooseChannel ? chooseChannel() : 0;
             if (kanal < 1 || kanal > 3) {
                 kanal = 0;
-                throw CurveFormatError(kNoChannelChosenText);
+                throw NoChannelChosenError();
             }
             rampValue(ramp, Channel(kanal - 1), line.point) = lowBits(toInteger(line.fields[1]));
         } else {

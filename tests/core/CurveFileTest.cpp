@@ -303,7 +303,7 @@ TEST(TableReader, AsksForTheChannelOncePerReadAndRecomputesBrightness)
     EXPECT_EQ(questions, 1);
 }
 
-TEST(TableReader, ARefusedChannelFailsWithItsOwnText)
+TEST(TableReader, ARefusedChannelFailsWithItsOwnError)
 {
     TemporaryFolder folder;
     const std::string path = folder.file("one.crv1");
@@ -311,12 +311,7 @@ TEST(TableReader, ARefusedChannelFailsWithItsOwnText)
     tramparray ramp = identityRamp();
     tramparrayX brightness{};
     int kanal = 0;
-    try {
-        readCurveIntoTable(path, ramp, brightness, kanal, [] { return 0; });
-        FAIL() << "no failure";
-    } catch (const CurveFormatError& error) {
-        EXPECT_STREQ(error.what(), "Не был указан цветовой канал");
-    }
+    EXPECT_THROW(readCurveIntoTable(path, ramp, brightness, kanal, [] { return 0; }), NoChannelChosenError);
     EXPECT_EQ(ramp, identityRamp());
 }
 
