@@ -433,7 +433,16 @@ void SettingsFile::SaveIniFile(const std::string& FileName, const TMyMonitors& m
 {
     const SettingsModel& model = m_model;
     m_model.notify.captureMainWindowPlacement();
-    IniFile file(model.folder().file(FileName), m_decimalSeparator);
+    const std::string path = model.folder().file(FileName);
+    // The file is updated, not replaced: one that exists but cannot be read is not overwritten,
+    // as its keys would be lost.
+    IniFile file = [&] {
+        try {
+            return IniFile(path, m_decimalSeparator);
+        } catch (const FileError&) {
+            throw IniWriteError("Unable to write to " + path);
+        }
+    }();
 
     writeLoaderKeys(file, model, true);
     file.writeInteger(kTabels, "WidthTestSquare", model.TableSize.WidthTestSquare);

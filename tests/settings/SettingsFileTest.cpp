@@ -535,6 +535,33 @@ TEST_F(SettingsFileReading, AFailedWriteNamesTheFileAndLeavesTheOldOneWhole)
     EXPECT_EQ(readFileBytes(perUserFile()), old);
 }
 
+TEST_F(SettingsFileReading, AnAutoloadPathWithALineBreakIsRefusedAndTheFileKeepsItsShape)
+{
+    const std::string old = "[LOADER]\nCount=1\nParam0=/curves/a.crv3\nParamCheck0=1\n";
+    readText(old);
+    model().autoloadList = {{"curves/a\n[APP]\nIniDir=1", true}};
+    EXPECT_THROW(save(), IniValueError);
+    EXPECT_EQ(readFileBytes(perUserFile()), old);
+    EXPECT_FALSE(fileExists(programFile()));
+}
+
+TEST_F(SettingsFileReading, AnExistingFileThatCannotBeReadIsNotOverwrittenAndSaysSo)
+{
+    // Something that exists under the file's name but cannot be read as one (root reads every
+    // file, so a folder stands in for an unreadable file).
+    createFolders(perUserFile() + "/kept");
+    start();
+    read();
+    std::string message;
+    try {
+        save();
+    } catch (const IniWriteError& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(message, "Unable to write to " + perUserFile());
+    EXPECT_TRUE(directoryExists(perUserFile() + "/kept"));
+}
+
 TEST_F(SettingsFileReading, TheDialogWritesItsLoaderKeysAndLeavesTheRest)
 {
     readText("[APP]\nLocale=1033\n[LOADER]\nDifferences=1\n");
