@@ -7,10 +7,58 @@
 
 namespace rampello {
 
+namespace {
+
+constexpr char kVersionLine[] = "Rampstarter, version 1.3";
+constexpr char kKeyPrompt[] = "Press any key to exit...";
+
+} // namespace
+
+ConsoleLoader::InfoRequest ConsoleLoader::infoRequest(const std::vector<std::string>& parameters)
+{
+    if (parameters.empty())
+        return InfoRequest::Usage;
+    if (parameters.size() != 1)
+        return InfoRequest::None;
+    if (parameters[0] == "-h" || parameters[0] == "--help")
+        return InfoRequest::Help;
+    if (parameters[0] == "--version")
+        return InfoRequest::Version;
+    return InfoRequest::None;
+}
+
+std::string ConsoleLoader::helpText()
+{
+    std::string text = usageText();
+    text.erase(text.size() - std::string_view(kKeyPrompt).size());
+    return text;
+}
+
+std::string ConsoleLoader::versionText()
+{
+    return std::string(kVersionLine) + "\n";
+}
+
+std::string ConsoleLoader::displayFailureText(const DisplayOpenFailure& failure)
+{
+    switch (failure.kind) {
+    case DisplayOpenFailure::Kind::None:
+        break;
+    case DisplayOpenFailure::Kind::NoDisplaySet:
+        return "Cannot open the display: DISPLAY is not set!";
+    case DisplayOpenFailure::Kind::CannotConnect:
+        return "Cannot open display \"" + failure.display +
+               "\": the X server does not answer or refuses the connection!";
+    case DisplayOpenFailure::Kind::NoRandr12:
+        return "Cannot use display \"" + failure.display + "\": its X server lacks RandR 1.2!";
+    }
+    return {};
+}
+
 std::string ConsoleLoader::usageText()
 {
-    return "\n"
-           "Rampstarter, version 1.3\n"
+    return "\n" + std::string(kVersionLine) +
+           "\n"
            "\n"
            "Usage 1: Rampstarter -m1 \"FullFileName for monitor 1.crv3\" -m2 \"FullFileName for monitor "
            "2.crv3\" "
@@ -20,8 +68,8 @@ std::string ConsoleLoader::usageText()
            "Usage 2: Rampstarter \"FullFileName for monitor 1.crv3\" \"FullFileName for monitor 2.crv3\" "
            "\"...\"\n"
            "Usage 2, let us say, for monitor 2 only: Rampstarter - \"FullFileName for monitor 2.crv3\"\n"
-           "\n"
-           "Press any key to exit...";
+           "\n" +
+           kKeyPrompt;
 }
 
 void ConsoleLoader::line(const std::string& text)
