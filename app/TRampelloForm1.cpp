@@ -8,6 +8,7 @@
 #include "LutCellDelegate.h"
 #include "LutTableText.h"
 #include "ProgramVersion.h"
+#include "QtTranslations.h"
 #include "Skins.h"
 #include "TForm2.h"
 #include "TabControls.h"
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -146,27 +148,45 @@ void TRampelloForm1::setUpTable()
 
     QHeaderView* rows = view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setMinimumSectionSize(kRowHeight);
-    rows->setDefaultSectionSize(kRowHeight);
-    rows->setFixedWidth(kPointColumnWidth);
     rows->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QHeaderView* columns = view->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setMinimumSectionSize(20);
-    columns->setFixedHeight(kRowHeight + 2);
     columns->setHighlightSections(false);
     rows->setHighlightSections(false);
-    for (int column = 0; column < 3; ++column)
-        view->setColumnWidth(column, kValueColumnWidths[column]);
     QFont font = view->font();
     font.setPointSizeF(8);
     view->setFont(font);
     rows->setFont(font);
     columns->setFont(font);
-    // The left panel is as wide as the table at its design widths.
-    int width = kPointColumnWidth + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
-    for (const int column : kValueColumnWidths)
-        width += column;
+    // The design widths assume one font; every column shows its widest value (65535, 255) whole
+    // in the font and scale in force, and the heading above it.
+    const QFontMetrics metrics(font);
+    QStyle* style = view->style();
+    const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    // The open editor of the current cell adds its frame and text margins.
+    const int editorMargins = 2 * (style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, view) + 2);
+    const int headingMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, columns) + 4;
+    const QStringList headings = LutTableText::headings();
+    int valuesWidth = 0;
+    for (int column = 0; column < 3; ++column) {
+        const int width =
+            std::max({kValueColumnWidths[column],
+                      metrics.horizontalAdvance(QStringLiteral("65535")) + cellMargins + editorMargins,
+                      metrics.horizontalAdvance(headings.value(column)) + headingMargins});
+        view->setColumnWidth(column, width);
+        valuesWidth += width;
+    }
+    const int rowHeight = std::max(kRowHeight, metrics.height() + 2);
+    rows->setMinimumSectionSize(rowHeight);
+    rows->setDefaultSectionSize(rowHeight);
+    columns->setFixedHeight(rowHeight + 2);
+    const int pointWidth = std::max(kPointColumnWidth, metrics.horizontalAdvance(QStringLiteral("255")) +
+                                                           headingMargins + cellMargins);
+    rows->setFixedWidth(pointWidth);
+    // The left panel is as wide as the table.
+    int width =
+        pointWidth + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width() + valuesWidth;
     // ...or as the correction button needs; the last column takes what is left.
     columns->setStretchLastSection(true);
     m_ui->LeftPanel->setFixedWidth(std::max(width, m_ui->ButtonCorrection->sizeHint().width()));
@@ -271,6 +291,8 @@ void TRampelloForm1::subscribeToSettings()
     m_settingsSubscriptions.push_back(
         notify.axesChanged.subscribe([this](bool on) { m_ui->Chart->setAxesVisible(on); }));
     m_settingsSubscriptions.push_back(notify.hintsChanged.subscribe([this](bool on) { m_hints = on; }));
+    m_settingsSubscriptions.push_back(
+        notify.languageChanged.subscribe([](LanguageChoice choice) { QtTranslations::apply(choice); }));
     m_settingsSubscriptions.push_back(notify.settingsFolderChanged.subscribe(
         [this](const std::string& folder) { m_errorLog = ErrorLog(folder); }));
     m_settingsSubscriptions.push_back(notify.mainWindowPlacementRead.subscribe([this] { applyPlacement(); }));
@@ -331,8 +353,20 @@ void TRampelloForm1::applyPlacement()
     const auto side = [](int32_t low, int32_t high, int minimum, int maximum) {
         return int(std::clamp<int64_t>(int64_t(high) - low, minimum, std::max(minimum, maximum)));
     };
-    setGeometry(place.left, place.top, side(place.left, place.right, minimumWidth(), desktop.width()),
-                side(place.top, place.bottom, minimumHeight(), desktop.height()));
+    QRect wanted(place.left, place.top, side(place.left, place.right, minimumWidth(), desktop.width()),
+                 side(place.top, place.bottom, minimumHeight(), desktop.height()));
+    // The stored place may come from another scale (QT_SCALE_FACTOR, a HiDPI session) or a
+    // larger desktop: the window moves back onto the screen it is on, in the same device-
+    // independent units as its geometry, as far as its size allows.
+    const QScreen* onScreen = QGuiApplication::screenAt(wanted.topLeft());
+    if (!onScreen)
+        onScreen = screen;
+    if (onScreen) {
+        const QRect area = onScreen->availableGeometry();
+        wanted.moveLeft(std::max(area.left(), std::min(wanted.left(), area.right() + 1 - wanted.width())));
+        wanted.moveTop(std::max(area.top(), std::min(wanted.top(), area.bottom() + 1 - wanted.height())));
+    }
+    setGeometry(wanted);
 }
 
 void TRampelloForm1::capturePlacement()
@@ -474,15 +508,22 @@ bool TRampelloForm1::TableToArr()
     if (!m_monitors.contains(m_newTab))
         return false;
     TMyMonitor& monitor = m_monitors[m_newTab];
-    if (m_table.takeOver(monitor.origramparray, monitor.origramparrayX))
+    QModelIndex bad;
+    if (m_table.takeOver(monitor.origramparray, monitor.origramparrayX, &bad))
         return true;
+    // The offending cell becomes the current one, in view, before the message says why.
+    {
+        const QScopedValueRollback<bool> selecting(m_selectingBadCell, true);
+        m_ui->LutTable->setCurrentIndex(bad);
+        m_ui->LutTable->scrollTo(bad);
+    }
     showMessage(LutTableText::invalidValueText());
     return false;
 }
 
 void TRampelloForm1::cellSelected()
 {
-    if (!m_monitors.contains(m_newTab))
+    if (!m_monitors.contains(m_newTab) || m_selectingBadCell)
         return;
     TableToArr();
     FillGraphFromArr(m_newTab, 0, 3, 2, 1);
@@ -490,7 +531,16 @@ void TRampelloForm1::cellSelected()
 
 void TRampelloForm1::ReadFromLUT(int Monit)
 {
-    const bool read = m_monitors.ReadFromLUT(Monit);
+    int errorCode = 0;
+    const bool read = m_monitors.ReadFromLUT(Monit, &errorCode);
+    if (!read && m_monitors.contains(Monit) && m_monitors[Monit].FromLUTButtonDown) {
+        // A read that fails once fails every second: cyclic reading of the monitor stops, and
+        // the message below is shown once.
+        m_monitors[Monit].FromLUTButtonDown = false;
+        if (Monit == m_newTab)
+            m_ui->ButtonFromLUT->setChecked(false);
+        updateCyclicTimer();
+    }
     if (Monit != m_newTab)
         return;
     if (read) {
@@ -501,6 +551,14 @@ void TRampelloForm1::ReadFromLUT(int Monit)
     }
     m_ui->ButtonFromLUT->setEnabled(read);
     m_ui->ButtonToLUT->setEnabled(read);
+    if (!read && m_monitors.contains(Monit)) {
+        const TMyMonitor& monitor = m_monitors[Monit];
+        showMessage(tr("Не удалось прочитать LUT монитора %1 (%2, %3): видеокарта вернула ошибку %4")
+                        .arg(Monit + 1)
+                        .arg(QString::fromStdString(monitor.NameMonitor),
+                             QString::fromStdString(monitor.NameVideocard))
+                        .arg(errorCode));
+    }
 }
 
 void TRampelloForm1::fromLutPressed(bool altHeld)

@@ -36,13 +36,21 @@ void MonitorTable::FindMonitors()
     m_monitors.resize(size_t(entries));
 }
 
-bool MonitorTable::ReadFromLUT(int Monit)
+bool MonitorTable::ReadFromLUT(int Monit, int* errorCode)
 {
-    if (!contains(Monit))
+    if (errorCode)
+        *errorCode = 0;
+    if (!contains(Monit) || !m_monitors[size_t(Monit)].dc) {
+        if (errorCode)
+            *errorCode = ENODEV; // a tab without a display behind it
         return false;
+    }
     TMyMonitor& monitor = m_monitors[size_t(Monit)];
-    if (!monitor.dc || !monitor.dc->GetDeviceGammaRamp(monitor.origramparray))
+    if (!monitor.dc->GetDeviceGammaRamp(monitor.origramparray)) {
+        if (errorCode)
+            *errorCode = monitor.dc->lastError();
         return false;
+    }
     for (int i = 0; i <= std::min(monitor.LUTdepth, kRampPoints - 1); ++i)
         monitor.origramparrayX[size_t(i)] = brightnessAt(monitor.origramparray, i, kFixedBrightnessWeights);
     return true;

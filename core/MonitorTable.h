@@ -53,8 +53,9 @@ public:
     void FindMonitors();
 
     // Reads the video card into the monitor's origramparray; on success the brightness curve is
-    // recomputed with the fixed weights. On failure the array is left as the call left it.
-    bool ReadFromLUT(int Monit);
+    // recomputed with the fixed weights. On failure the array is left as the call left it and
+    // `errorCode` gets the platform's error code.
+    bool ReadFromLUT(int Monit, int* errorCode = nullptr);
     // Identity ramp and its brightness curve; the video card is not written.
     void ResetLUT(int Monit);
     // Writes the monitor's origramparray to its video card. On failure `errorCode` gets the
