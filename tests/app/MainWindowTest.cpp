@@ -4,6 +4,7 @@
 #include "AutostartEntry.h"
 #include "CurveFileDialogs.h"
 #include "LutChart.h"
+#include "QtTranslations.h"
 #include "SimulatedDisplays.h"
 #include "TRampelloForm1.h"
 #include "TextFile.h"
@@ -307,6 +308,15 @@ TEST_F(MainWindow, AStoredPlacementFromALargerDesktopOrScaleOpensOnTheScreen)
     if (placed.height() <= area.height()) {
         EXPECT_LE(placed.bottom(), area.bottom());
     }
+}
+
+TEST(QtTranslations, QtsOwnButtonsFollowTheInterfaceLanguage)
+{
+    test::widgetApplication();
+    ASSERT_TRUE(QtTranslations::apply(LanguageChoice::Russian)) << "qt6-translations-l10n is installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
+    EXPECT_TRUE(QtTranslations::apply(LanguageChoice::English));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
 }
 
 TEST_F(MainWindow, AReadTheDisplayRefusesSaysWhichMonitorAndWhy)
