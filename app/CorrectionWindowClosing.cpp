@@ -29,7 +29,7 @@ bool CorrectionWindowClosing::closeAll(int monitorCount, const Windows& windows)
 
 QString CorrectionWindowClosing::confirmationCaption(int monitor)
 {
-    return tr("Закрытие инструмента монитора ") + QString::number(monitor + 1);
+    return tr("Закрытие инструмента монитора %1").arg(monitor + 1);
 }
 
 } // namespace rampello

@@ -1,7 +1,11 @@
 #include "CurveFileDialogs.h"
 
+#include "IniFile.h"
+
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QWidget>
 
 namespace rampello {
 
@@ -56,12 +60,25 @@ CurveSaveTarget CurveFileDialogs::saveTarget(const QFileDialog& dialog)
                                   CurveFileKind(filter + 1));
 }
 
+bool CurveFileDialogs::refusedName(QWidget* parent, const QString& path)
+{
+    // The chosen file goes into the settings as an autoload file, one line each.
+    if (fitsIniLine(path.toStdString()))
+        return false;
+    QMessageBox::warning(parent, parent ? parent->window()->windowTitle() : QString(),
+                         tr("Имя файла \"%1\" содержит перевод строки, а такое имя не может храниться в "
+                            "настройках. Переименуйте файл или выберите другой.")
+                             .arg(path));
+    return true;
+}
+
 QString CurveFileDialogs::askOpen(QWidget* parent, const QString& startFolder)
 {
     const auto dialog = openDialog(parent, startFolder);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog->selectedFiles().front();
+    const QString path = dialog->selectedFiles().front();
+    return refusedName(parent, path) ? QString() : path;
 }
 
 std::optional<CurveSaveTarget> CurveFileDialogs::askSave(QWidget* parent, const QString& startFolder)
@@ -69,7 +86,10 @@ std::optional<CurveSaveTarget> CurveFileDialogs::askSave(QWidget* parent, const 
     const auto dialog = saveDialog(parent, startFolder);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    return saveTarget(*dialog);
+    CurveSaveTarget target = saveTarget(*dialog);
+    if (refusedName(parent, QString::fromStdString(target.path)))
+        return std::nullopt;
+    return target;
 }
 
 } // namespace rampello

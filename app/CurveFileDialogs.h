@@ -20,12 +20,17 @@ class CurveFileDialogs
     Q_DECLARE_TR_FUNCTIONS(CurveFileDialogs)
 
 public:
-    // The open dialog ("Считывание значений LUT"), starting in `startFolder`. Empty when cancelled.
+    // The open dialog ("Считывание значений LUT"), starting in `startFolder`. Empty when cancelled
+    // or when the name is refused (see refusedName).
     static QString askOpen(QWidget* parent, const QString& startFolder);
 
     // The save dialog ("Сохранение значений LUT"), offering the name "curve_" in `startFolder`.
-    // Nothing when cancelled.
+    // Nothing when cancelled or when the name is refused.
     static std::optional<CurveSaveTarget> askSave(QWidget* parent, const QString& startFolder);
+
+    // A chosen file name holding a line break cannot stand in the settings file (the autoload
+    // list keeps it): says so in a message box and gives true.
+    static bool refusedName(QWidget* parent, const QString& path);
 
     // The dialogs themselves, not yet shown. Switching the save dialog's filter gives the typed
     // name the filter's extension.

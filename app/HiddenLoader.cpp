@@ -51,6 +51,20 @@ int HiddenLoader::delaySeconds(const LoaderOptions& options) const
     return seconds;
 }
 
+int HiddenLoader::timerLoadSeconds(const LoaderOptions& options) const
+{
+    const int seconds = std::clamp(options.TimerLoad, kMinTimerLoadSeconds, kMaxTimerLoadSeconds);
+    if (seconds != options.TimerLoad)
+        m_log.append(
+            tr("Интервал проверки LUT %1 с вне допустимых пределов %2-%3 с; использован интервал %4 с")
+                .arg(options.TimerLoad)
+                .arg(kMinTimerLoadSeconds)
+                .arg(kMaxTimerLoadSeconds)
+                .arg(seconds)
+                .toStdString());
+    return seconds;
+}
+
 void HiddenLoader::loadFiles(const std::vector<std::string>& parameters)
 {
     LutFileLoader loader(m_monitors, m_log);
@@ -75,8 +89,8 @@ void HiddenLoader::startOverseer(const LoaderOptions& options)
     if (!options.Rampwarden || OverseerLink::isRunning())
         return;
     const std::string path = overseerPath();
-    const ProgramStartResult result =
-        startProgram(path, OverseerLink::parameters(options.TimerLoad, options.RampwardenForceLoad, false));
+    const ProgramStartResult result = startProgram(
+        path, OverseerLink::parameters(timerLoadSeconds(options), options.RampwardenForceLoad, false));
     if (!result.started())
         m_log.append(OverseerLink::startErrorText(result, path).toStdString());
 }

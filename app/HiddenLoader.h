@@ -30,6 +30,12 @@ public:
     int delaySeconds(const LoaderOptions& options) const;
     static constexpr int kMaxDelaySeconds = 600;
 
+    // Rampwarden's check interval: "TimerLoad" kept to the 1..600 seconds the settings dialog
+    // allows, as Rampwarden refuses any other and would quit at once. A value outside is logged.
+    int timerLoadSeconds(const LoaderOptions& options) const;
+    static constexpr int kMinTimerLoadSeconds = 1;
+    static constexpr int kMaxTimerLoadSeconds = 600;
+
     // Loads the files the parameters name (numbered or positional form).
     void loadFiles(const std::vector<std::string>& parameters);
 

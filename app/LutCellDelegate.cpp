@@ -1,6 +1,8 @@
 #include "LutCellDelegate.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace rampello {
 
@@ -15,6 +17,9 @@ QWidget* LutCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Whole numbers only (as the table takes them over: a value past 65535 keeps its low
+        // bits); a letter never reaches the cell.
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[+-]?[0-9]{0,10}"), edit));
         QAbstractItemModel* model = &m_model;
         connect(edit, &QLineEdit::textEdited, edit,
                 [model, cell = QPersistentModelIndex(index)](const QString& text) {

@@ -1,8 +1,8 @@
 #include "LutChart.h"
 
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
 namespace rampello {
 
@@ -15,22 +15,26 @@ LutChart::LutChart(QWidget* parent) : QChartView(parent)
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
 
-    m_axisX = new QValueAxis(chart);
-    m_axisY = new QValueAxis(chart);
-    m_axisX->setRange(0, 255);
-    m_axisY->setRange(0, 65535);
-    // Ticks at the quarters of the value range and every 64 points, from 0.
-    m_axisX->setTickType(QValueAxis::TicksDynamic);
-    m_axisX->setTickAnchor(0);
-    m_axisX->setTickInterval(64);
-    m_axisY->setTickType(QValueAxis::TicksDynamic);
-    m_axisY->setTickAnchor(0);
-    m_axisY->setTickInterval(16384);
-    m_axisX->setLabelFormat("%d");
-    m_axisY->setLabelFormat("%d");
+    // Ticks every 64 points and at the quarters of the value range, and at both ends, each
+    // labelled, so that the last point (255) and the largest value (65535) can be read.
+    const auto labelledAxis = [chart](int last) {
+        auto* axis = new QCategoryAxis(chart);
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axis->setRange(0, last);
+        // The label "0" sits on the end of a sliver of a category just left of the range.
+        axis->setStartValue(-0.001);
+        axis->append(QStringLiteral("0"), 0);
+        for (int quarter = 1; quarter <= 4; ++quarter) {
+            const int value = quarter == 4 ? last : (last + 1) / 4 * quarter;
+            axis->append(QString::number(value), value);
+        }
+        return axis;
+    };
+    m_axisX = labelledAxis(255);
+    m_axisY = labelledAxis(65535);
     const QColor labels(190, 190, 190);
     const QColor grid(60, 60, 60);
-    for (QValueAxis* axis : {m_axisX, m_axisY}) {
+    for (QCategoryAxis* axis : {m_axisX, m_axisY}) {
         axis->setLabelsColor(labels);
         axis->setLinePenColor(QColor(120, 120, 120));
         axis->setGridLineColor(grid);
@@ -42,13 +46,16 @@ LutChart::LutChart(QWidget* parent) : QChartView(parent)
     chart->addAxis(m_axisY, Qt::AlignLeft);
 
     const std::array<QString, 4> names{tr("Кр."), tr("Зел."), tr("Син."), tr("Ярк.")};
+    static constexpr std::array<double, 4> kPenWidths{4.5, 3.0, 1.75, 1.0};
     const std::array<QColor, 4> colours{QColor(Qt::red), QColor(0, 255, 0), QColor(128, 128, 255),
                                         QColor(Qt::gray)};
     for (size_t i = 0; i < m_series.size(); ++i) {
         auto* series = new QLineSeries(chart);
         series->setName(names[i]);
+        // Red widest at the bottom, blue thinnest on top: where curves coincide (after a reset all
+        // three do) each still shows as a coloured edge of the one above it.
         QPen pen(colours[i]);
-        pen.setWidthF(1.0);
+        pen.setWidthF(kPenWidths[i]);
         series->setPen(pen);
         chart->addSeries(series);
         series->attachAxis(m_axisX);

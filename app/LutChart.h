@@ -8,7 +8,7 @@
 #include <array>
 
 class QLineSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 namespace rampello {
 
@@ -42,8 +42,8 @@ public:
 
 private:
     std::array<QLineSeries*, 4> m_series{};
-    QValueAxis* m_axisX = nullptr;
-    QValueAxis* m_axisY = nullptr;
+    QCategoryAxis* m_axisX = nullptr;
+    QCategoryAxis* m_axisY = nullptr;
 };
 
 } // namespace rampello

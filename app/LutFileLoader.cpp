@@ -1,55 +1,42 @@
 #include "LutFileLoader.h"
 
-#include "CurveFile.h"
-#include "TextFile.h"
+#include "LutLoad.h"
 
 namespace rampello {
-
-bool LutFileLoader::OpenThisFile(const std::string& NameThisFile, int Mon)
-{
-    try {
-        readCurveIntoRamp(NameThisFile, m_monitors[Mon].origramparray);
-        return true;
-    } catch (const std::exception& error) {
-        m_log.append(tr("В функции ").toStdString() + "\"OpenThisFile(" + NameThisFile + "," +
-                     std::to_string(Mon) + ")\" " + tr("произошло исключение: ").toStdString() +
-                     error.what());
-        return false;
-    }
-}
 
 bool LutFileLoader::SetLutFromFileToMonitor(const std::string& par, int num)
 {
     const int m = num - 1;
-    if (!fileExists(par) || !m_monitors.contains(m))
+    if (!m_monitors.contains(m))
         return false;
+    TMyMonitor& monitor = m_monitors[m];
+    const LutLoadOutcome outcome = loadCurveIntoLut({par, monitor.dc.get()}, monitor.origramparray);
+    monitor.origramparrayX = brightnessCurve(monitor.origramparray, kFixedBrightnessWeights);
 
-    // The identity first, so that a file which fails to read leaves the monitor neutral. Whether
-    // the display takes it does not matter here: the write that counts follows.
-    m_monitors.ResetLUT(m);
-    try {
-        m_monitors.WriteToLUT(m);
-    } catch (const std::exception&) {
-    }
-
-    if (!OpenThisFile(par, m))
-        return false;
-
-    // A display that refuses the LUT is a failure like an exception, not a success.
-    std::string failure;
-    try {
-        int errorCode = 0;
-        if (!m_monitors.WriteToLUT(m, &errorCode))
-            failure = tr("видеокарта не приняла LUT (код ошибки %1)").arg(errorCode).toStdString();
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure.empty())
+    using Status = LutLoadOutcome::Status;
+    const QString index = QString::number(m);
+    switch (outcome.status) {
+    case Status::Loaded:
         return true;
-    const std::string index = std::to_string(m);
-    m_log.append(tr("В функции ").toStdString() + "\"setdevicegammaramp(MyMonitors[" + index +
-                 "].dc,MyMonitors[" + index + "].origramparray)\" " +
-                 tr("произошло исключение: ").toStdString() + failure);
+    case Status::FileMissing: // an autoload file that is gone is passed over silently
+    case Status::Unchanged:
+        return false;
+    case Status::FileUnreadable:
+        m_log.append(tr("В функции \"OpenThisFile(%1,%2)\" произошло исключение: %3")
+                         .arg(QString::fromStdString(par), index, QString::fromStdString(outcome.message))
+                         .toStdString());
+        return false;
+    case Status::NoDevice:
+    case Status::Refused:
+        const QString failure = outcome.status == Status::NoDevice
+                                    ? tr("у монитора нет контекста устройства")
+                                    : tr("видеокарта не приняла LUT (код ошибки %1)").arg(outcome.errorCode);
+        m_log.append(tr("В функции \"setdevicegammaramp(MyMonitors[%1].dc,MyMonitors[%1].origramparray)\" "
+                        "произошло исключение: %2")
+                         .arg(index, failure)
+                         .toStdString());
+        return false;
+    }
     return false;
 }
 

@@ -17,14 +17,9 @@ class LutFileLoader
 public:
     LutFileLoader(MonitorTable& MyMonitors, const ErrorLog& log) : m_monitors(MyMonitors), m_log(log) {}
 
-    // Reads a three-channel curve file into origramparray of monitor `Mon` (from 0); the
-    // brightness curve is not touched. A failure is logged and gives false; the points read
-    // before it stay.
-    bool OpenThisFile(const std::string& NameThisFile, int Mon);
-
-    // Loads the file `par` onto monitor `num` (from 1): the identity ramp is written first, then
-    // the file's LUT. False when the file does not exist (nothing happens), cannot be read (the
-    // monitor keeps the identity ramp) or the display refuses the LUT (logged).
+    // Loads the file `par` onto monitor `num` (from 1) as loadCurveIntoLut does, into its
+    // origramparray. False when the file does not exist (nothing happens), cannot be read (the
+    // monitor keeps the identity ramp; logged) or the display refuses the LUT (logged).
     bool SetLutFromFileToMonitor(const std::string& par, int num);
 
 private:

@@ -90,10 +90,14 @@ void LutTableModel::clear()
     allCellsChanged();
 }
 
-bool LutTableModel::takeOver(tramparray& ramp, tramparrayX& brightness) const
+bool LutTableModel::takeOver(tramparray& ramp, tramparrayX& brightness, QModelIndex* bad) const
 {
-    return LutTableText::takeOver([this](int point, Channel channel) { return cellText(point, channel); },
-                                  ramp, brightness);
+    LutTableText::CellPosition position;
+    const bool taken = LutTableText::takeOver(
+        [this](int point, Channel channel) { return cellText(point, channel); }, ramp, brightness, &position);
+    if (!taken && bad)
+        *bad = index(position.point, int(position.channel));
+    return taken;
 }
 
 } // namespace rampello

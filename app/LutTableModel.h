@@ -33,8 +33,9 @@ public:
     const QString& cellText(int point, Channel channel) const;
     void setCellText(int point, Channel channel, const QString& text);
 
-    // Takes the cells over into `ramp` and `brightness` (see LutTableText::takeOver).
-    bool takeOver(tramparray& ramp, tramparrayX& brightness) const;
+    // Takes the cells over into `ramp` and `brightness` (see LutTableText::takeOver); `bad` gets
+    // the cell that is not an integer.
+    bool takeOver(tramparray& ramp, tramparrayX& brightness, QModelIndex* bad = nullptr) const;
 
 private:
     QString& cell(int point, Channel channel);

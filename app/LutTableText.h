@@ -24,9 +24,15 @@ public:
 
     // Takes the table over point by point: each cell must be a decimal integer (blanks around
     // it allowed) and is stored as its low 16 bits; the point's brightness is recomputed with the
-    // fixed weights. Stops at the first cell that is not an integer and returns false; the cells
-    // before it are already taken over.
-    static bool takeOver(const CellText& cell, tramparray& ramp, tramparrayX& brightness);
+    // fixed weights. Stops at the first cell that is not an integer and returns false, with that
+    // cell in `bad` when given; the cells before it are already taken over.
+    struct CellPosition
+    {
+        int point = 0;
+        Channel channel = Channel::Red;
+    };
+    static bool takeOver(const CellText& cell, tramparray& ramp, tramparrayX& brightness,
+                         CellPosition* bad = nullptr);
 
     // The message shown when the table holds a value that is not an integer.
     static QString invalidValueText();

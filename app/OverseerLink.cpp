@@ -30,22 +30,17 @@ QString OverseerLink::startErrorText(const ProgramStartResult& result, const std
 {
     if (result.started())
         return {};
-    QString text;
+    const QString file = QString::fromStdString(path);
     switch (result.code) {
     case ProgramStartResult::kFileNotFound:
-        text = tr("Файл не найден: ");
-        break;
+        return tr("Файл не найден: %1").arg(file);
     case ProgramStartResult::kPathNotFound:
-        text = tr("Путь не найден: ");
-        break;
+        return tr("Путь не найден: %1").arg(file);
     case ProgramStartResult::kAccessDenied:
-        text = tr("Доступ к файлу запрещён системой: ");
-        break;
+        return tr("Доступ к файлу запрещён системой: %1").arg(file);
     default:
-        text = tr("Ошибка открытия файла: ");
-        break;
+        return tr("Ошибка открытия файла: %1").arg(file);
     }
-    return text + QString::fromStdString(path);
 }
 
 } // namespace rampello

@@ -13,10 +13,10 @@ ProgramVersion ProgramVersion::current()
 
 QString ProgramVersion::caption() const
 {
-    QString text = tr("Rampello") + " v." + QString::number(major) + "." + QString::number(minor);
+    QString number = QStringLiteral("%1.%2").arg(major).arg(minor);
     if (release != 0)
-        text += "." + QString::number(release);
-    return text + " (" + tr("сборка") + " " + QString::number(build) + ")";
+        number += QStringLiteral(".%1").arg(release);
+    return tr("Rampello v.%1 (сборка %2)").arg(number).arg(build);
 }
 
 } // namespace rampello

@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "CoreTexts.h"
 #include "DisplayGamma.h"
 #include "ErrorLog.h"
 #include "HiddenLoader.h"
@@ -101,7 +102,9 @@ int StartUp::runHiddenLoader(int argc, char* argv[])
 
     const std::unique_ptr<DisplayGamma> display = openDisplayGamma();
     MonitorTable monitors(*display);
-    monitors.onMonitorFailed = [&log](const std::string& text) { log.append(text); };
+    monitors.onMonitorFailed = [&log](const DisplayDevice& monitor, const std::string& reason) {
+        log.append(CoreTexts::monitorContextError(monitor, reason).toStdString());
+    };
     monitors.FindMonitors();
 
     SettingsModel settings(folder);

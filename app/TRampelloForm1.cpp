@@ -2,11 +2,13 @@
 
 #include "AutostartEntry.h"
 #include "ColorSpaceBox.h"
+#include "CoreTexts.h"
 #include "CurveFileDialogs.h"
 #include "CyclicReading.h"
 #include "LutCellDelegate.h"
 #include "LutTableText.h"
 #include "ProgramVersion.h"
+#include "QtTranslations.h"
 #include "Skins.h"
 #include "TForm2.h"
 #include "TabControls.h"
@@ -23,6 +25,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -111,10 +114,10 @@ TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidge
         // The entry at n replaces whatever the tabs from n on stood for.
         while (m_ui->MonitorTabs->count() >= n + 1)
             m_ui->MonitorTabs->removeTab(m_ui->MonitorTabs->count() - 1);
-        m_ui->MonitorTabs->addTab(tr("Монитор ") + QString::number(n + 1));
+        m_ui->MonitorTabs->addTab(CoreTexts::monitorTab(n + 1));
     };
-    m_monitors.onMonitorFailed = [this](const std::string& text) {
-        showMessage(QString::fromStdString(text));
+    m_monitors.onMonitorFailed = [this](const DisplayDevice& monitor, const std::string& reason) {
+        showMessage(CoreTexts::monitorContextError(monitor, reason));
     };
     FindMonitors();
 
@@ -148,27 +151,45 @@ void TRampelloForm1::setUpTable()
 
     QHeaderView* rows = view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setMinimumSectionSize(kRowHeight);
-    rows->setDefaultSectionSize(kRowHeight);
-    rows->setFixedWidth(kPointColumnWidth);
     rows->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QHeaderView* columns = view->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setMinimumSectionSize(20);
-    columns->setFixedHeight(kRowHeight + 2);
     columns->setHighlightSections(false);
     rows->setHighlightSections(false);
-    for (int column = 0; column < 3; ++column)
-        view->setColumnWidth(column, kValueColumnWidths[column]);
     QFont font = view->font();
     font.setPointSizeF(8);
     view->setFont(font);
     rows->setFont(font);
     columns->setFont(font);
-    // The left panel is as wide as the table at its design widths.
-    int width = kPointColumnWidth + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
-    for (const int column : kValueColumnWidths)
-        width += column;
+    // The design widths assume one font; every column shows its widest value (65535, 255) whole
+    // in the font and scale in force, and the heading above it.
+    const QFontMetrics metrics(font);
+    QStyle* style = view->style();
+    const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    // The open editor of the current cell adds its frame and text margins.
+    const int editorMargins = 2 * (style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, view) + 2);
+    const int headingMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, columns) + 4;
+    const QStringList headings = LutTableText::headings();
+    int valuesWidth = 0;
+    for (int column = 0; column < 3; ++column) {
+        const int width =
+            std::max({kValueColumnWidths[column],
+                      metrics.horizontalAdvance(QStringLiteral("65535")) + cellMargins + editorMargins,
+                      metrics.horizontalAdvance(headings.value(column)) + headingMargins});
+        view->setColumnWidth(column, width);
+        valuesWidth += width;
+    }
+    const int rowHeight = std::max(kRowHeight, metrics.height() + 2);
+    rows->setMinimumSectionSize(rowHeight);
+    rows->setDefaultSectionSize(rowHeight);
+    columns->setFixedHeight(rowHeight + 2);
+    const int pointWidth = std::max(kPointColumnWidth, metrics.horizontalAdvance(QStringLiteral("255")) +
+                                                           headingMargins + cellMargins);
+    rows->setFixedWidth(pointWidth);
+    // The left panel is as wide as the table.
+    int width =
+        pointWidth + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width() + valuesWidth;
     // ...or as the correction button needs; the last column takes what is left.
     columns->setStretchLastSection(true);
     m_ui->LeftPanel->setFixedWidth(std::max(width, m_ui->ButtonCorrection->sizeHint().width()));
@@ -259,22 +280,27 @@ void TRampelloForm1::connectControls()
 void TRampelloForm1::subscribeToSettings()
 {
     SettingsModel::Notifications& notify = m_settings.notify;
-    notify.skinsChanged = [this](bool on) {
+    m_settingsSubscriptions.push_back(notify.skinsChanged.subscribe([this](bool on) {
         const QString programFolder = QString::fromStdString(m_paths.programFolder);
         Skins::apply(on, QString::fromStdString(m_settings.SkinName), Skins::skinFolder(programFolder));
-    };
-    notify.curveShownChanged = [this](MainCurve curve, bool shown) {
+    }));
+    m_settingsSubscriptions.push_back(notify.curveShownChanged.subscribe([this](MainCurve curve, bool shown) {
         QCheckBox* const checks[] = {m_ui->CheckRed, m_ui->CheckGreen, m_ui->CheckBlue,
                                      m_ui->CheckBrightness};
         QSignalBlocker block(checks[int(curve)]);
         checks[int(curve)]->setChecked(shown);
         m_ui->Chart->setSeriesVisible(int(curve), shown);
-    };
-    notify.axesChanged = [this](bool on) { m_ui->Chart->setAxesVisible(on); };
-    notify.hintsChanged = [this](bool on) { m_hints = on; };
-    notify.settingsFolderChanged = [this](const std::string& folder) { m_errorLog = ErrorLog(folder); };
-    notify.mainWindowPlacementRead = [this] { applyPlacement(); };
-    notify.captureMainWindowPlacement = [this] { capturePlacement(); };
+    }));
+    m_settingsSubscriptions.push_back(
+        notify.axesChanged.subscribe([this](bool on) { m_ui->Chart->setAxesVisible(on); }));
+    m_settingsSubscriptions.push_back(notify.hintsChanged.subscribe([this](bool on) { m_hints = on; }));
+    m_settingsSubscriptions.push_back(
+        notify.languageChanged.subscribe([](LanguageChoice choice) { QtTranslations::apply(choice); }));
+    m_settingsSubscriptions.push_back(notify.settingsFolderChanged.subscribe(
+        [this](const std::string& folder) { m_errorLog = ErrorLog(folder); }));
+    m_settingsSubscriptions.push_back(notify.mainWindowPlacementRead.subscribe([this] { applyPlacement(); }));
+    m_settingsSubscriptions.push_back(
+        notify.captureMainWindowPlacement.subscribe([this] { capturePlacement(); }));
 }
 
 void TRampelloForm1::FirstDisplay()
@@ -288,7 +314,8 @@ void TRampelloForm1::FirstDisplay()
     m_colorSpaces = std::move(load.ColorSpacesArr);
     for (const std::string& entry : load.errorLog)
         m_errorLog.append(entry);
-    showMessages(load.messages);
+    for (const ColorSpaceProblem& problem : load.problems)
+        showMessage(CoreTexts::colorSpaceProblem(problem));
 
     SwitchToMonitor(0);
     fillColorSpaceBox();
@@ -329,8 +356,20 @@ void TRampelloForm1::applyPlacement()
     const auto side = [](int32_t low, int32_t high, int minimum, int maximum) {
         return int(std::clamp<int64_t>(int64_t(high) - low, minimum, std::max(minimum, maximum)));
     };
-    setGeometry(place.left, place.top, side(place.left, place.right, minimumWidth(), desktop.width()),
-                side(place.top, place.bottom, minimumHeight(), desktop.height()));
+    QRect wanted(place.left, place.top, side(place.left, place.right, minimumWidth(), desktop.width()),
+                 side(place.top, place.bottom, minimumHeight(), desktop.height()));
+    // The stored place may come from another scale (QT_SCALE_FACTOR, a HiDPI session) or a
+    // larger desktop: the window moves back onto the screen it is on, in the same device-
+    // independent units as its geometry, as far as its size allows.
+    const QScreen* onScreen = QGuiApplication::screenAt(wanted.topLeft());
+    if (!onScreen)
+        onScreen = screen;
+    if (onScreen) {
+        const QRect area = onScreen->availableGeometry();
+        wanted.moveLeft(std::max(area.left(), std::min(wanted.left(), area.right() + 1 - wanted.width())));
+        wanted.moveTop(std::max(area.top(), std::min(wanted.top(), area.bottom() + 1 - wanted.height())));
+    }
+    setGeometry(wanted);
 }
 
 void TRampelloForm1::capturePlacement()
@@ -366,7 +405,7 @@ void TRampelloForm1::FindMonitors(bool testTabs)
             m_ui->MonitorTabs->removeTab(0);
         m_monitors.FindMonitors();
         for (int k = 0; k < (testTabs ? kTestTabs : 0); ++k)
-            m_ui->MonitorTabs->addTab(tr("Монитор ") + QString::number(m_monitors.count() + k + 1));
+            m_ui->MonitorTabs->addTab(CoreTexts::monitorTab(m_monitors.count() + k + 1));
         m_ui->MonitorTabs->setCurrentIndex(0);
     }
     m_ui->NameMonitor->setPlaceholderText(m_monitors.count() == 0 ? tr("Мониторы не найдены") : QString());
@@ -445,9 +484,9 @@ void TRampelloForm1::LoadMonFromArr(int NewTab)
 {
     const TMyMonitor& monitor = m_monitors[NewTab];
     m_ui->NameVideocard->setText(QString::fromStdString(monitor.NameVideocard));
-    m_ui->NameVideocard->setToolTip(QString::fromStdString(monitor.NameVideocardHint));
+    m_ui->NameVideocard->setToolTip(CoreTexts::videocardHint(NewTab + 1, monitor.NameVideocard));
     m_ui->NameMonitor->setText(QString::fromStdString(monitor.NameMonitor));
-    m_ui->NameMonitor->setToolTip(QString::fromStdString(monitor.NameMonitorHint));
+    m_ui->NameMonitor->setToolTip(CoreTexts::monitorHint(NewTab + 1, monitor.NameMonitor));
     m_ui->NameVideocard->setCursorPosition(0);
     m_ui->NameMonitor->setCursorPosition(0);
     m_table.setRamp(monitor.origramparray);
@@ -481,15 +520,22 @@ bool TRampelloForm1::TableToArr()
     if (!m_monitors.contains(m_newTab))
         return false;
     TMyMonitor& monitor = m_monitors[m_newTab];
-    if (m_table.takeOver(monitor.origramparray, monitor.origramparrayX))
+    QModelIndex bad;
+    if (m_table.takeOver(monitor.origramparray, monitor.origramparrayX, &bad))
         return true;
+    // The offending cell becomes the current one, in view, before the message says why.
+    {
+        const QScopedValueRollback<bool> selecting(m_selectingBadCell, true);
+        m_ui->LutTable->setCurrentIndex(bad);
+        m_ui->LutTable->scrollTo(bad);
+    }
     showMessage(LutTableText::invalidValueText());
     return false;
 }
 
 void TRampelloForm1::cellSelected()
 {
-    if (!m_monitors.contains(m_newTab))
+    if (!m_monitors.contains(m_newTab) || m_selectingBadCell)
         return;
     TableToArr();
     FillGraphFromArr(m_newTab, 0, 3, 2, 1);
@@ -497,7 +543,16 @@ void TRampelloForm1::cellSelected()
 
 void TRampelloForm1::ReadFromLUT(int Monit)
 {
-    const bool read = m_monitors.ReadFromLUT(Monit);
+    int errorCode = 0;
+    const bool read = m_monitors.ReadFromLUT(Monit, &errorCode);
+    if (!read && m_monitors.contains(Monit) && m_monitors[Monit].FromLUTButtonDown) {
+        // A read that fails once fails every second: cyclic reading of the monitor stops, and
+        // the message below is shown once.
+        m_monitors[Monit].FromLUTButtonDown = false;
+        if (Monit == m_newTab)
+            m_ui->ButtonFromLUT->setChecked(false);
+        updateCyclicTimer();
+    }
     if (Monit != m_newTab)
         return;
     if (read) {
@@ -508,6 +563,14 @@ void TRampelloForm1::ReadFromLUT(int Monit)
     }
     m_ui->ButtonFromLUT->setEnabled(read);
     m_ui->ButtonToLUT->setEnabled(read);
+    if (!read && m_monitors.contains(Monit)) {
+        const TMyMonitor& monitor = m_monitors[Monit];
+        showMessage(tr("Не удалось прочитать LUT монитора %1 (%2, %3): видеокарта вернула ошибку %4")
+                        .arg(Monit + 1)
+                        .arg(QString::fromStdString(monitor.NameMonitor),
+                             QString::fromStdString(monitor.NameVideocard))
+                        .arg(errorCode));
+    }
 }
 
 void TRampelloForm1::fromLutPressed(bool altHeld)
@@ -592,8 +655,8 @@ bool TRampelloForm1::readCurveFileIntoTable(const QString& path)
         readCurveIntoTable(path.toStdString(), monitor.origramparray, monitor.origramparrayX, m_kanal,
                            [this] { return TForm2::ask(this); });
     } catch (const std::exception& error) {
-        showMessage(tr("Не удалось корректно прочитать файл ") + "\"" + path +
-                    "\": " + QString::fromUtf8(error.what()));
+        showMessage(
+            tr("Не удалось корректно прочитать файл \"%1\": %2").arg(path, CoreTexts::curveReadError(error)));
         return false;
     }
     SwitchToMonitor(m_newTab);
@@ -612,8 +675,7 @@ bool TRampelloForm1::saveTableToCurveFile(const CurveSaveTarget& target)
     try {
         m_dialogFileName = QString::fromStdString(writeCurveFile(target, tableText()));
     } catch (const std::exception&) {
-        showMessage(tr("Не удалось корректно записать файл ") + "\"" + QString::fromStdString(target.path) +
-                    "\"");
+        showMessage(tr("Не удалось корректно записать файл \"%1\"").arg(QString::fromStdString(target.path)));
         return false;
     }
     m_curveSaveFolder = folderOf(m_dialogFileName);

@@ -168,10 +168,12 @@ private:
     int m_colorSpaceEntry = -1; // the entry selected in the colour-space box; -1 for free text
     bool m_colorSpaceError = false;
     bool m_hints = true;
-    QString m_curveStartFolder; // where the open dialog starts: the folder of the last file read
-    QString m_curveSaveFolder;  // where the save dialog starts: the folder of the last file saved
-    QString m_dialogFileName;   // the file last read or saved
+    bool m_selectingBadCell = false; // the table is being moved to a cell that is not a number
+    QString m_curveStartFolder;      // where the open dialog starts: the folder of the last file read
+    QString m_curveSaveFolder;       // where the save dialog starts: the folder of the last file saved
+    QString m_dialogFileName;        // the file last read or saved
     std::vector<std::string> m_creationMessages;
+    std::vector<Subscription> m_settingsSubscriptions; // ended before the widgets they touch go
 };
 
 } // namespace rampello

@@ -85,12 +85,6 @@ int32_t clampedToInt32(int64_t value)
 
 } // namespace
 
-std::string colorSpaceFormatErrorText(const std::string& path, std::string_view line)
-{
-    return "Ошибка формата данных в файле профиля цветового пространства\r\n\"" + path + "\":\r\n\r\n" +
-           std::string(line) + "\r\n\r\nПрофиль не загружен";
-}
-
 TColorSpace readColorSpaceFile(const std::string& folder, const std::string& FileName)
 {
     TColorSpace space;
@@ -98,7 +92,7 @@ TColorSpace readColorSpaceFile(const std::string& folder, const std::string& Fil
     for (const std::string& text : readTextLines(folder + FileName)) {
         const std::string_view line = trim(text);
         if (!applyLine(space, line))
-            throw ColorSpaceFormatError(colorSpaceFormatErrorText(folder + FileName, line));
+            throw ColorSpaceFormatError(folder + FileName, line);
     }
     int64_t maxDin = 0;
     int64_t maxDout = 0;
@@ -122,8 +116,8 @@ ColorSpacesLoad LoadColorSpaces(const std::string& programFolder)
             load.errorLog.push_back(error);
         files = filesWithExtension(folder, ".csp");
         if (files.empty())
-            load.messages.push_back(std::string("Не могу создать файл профиля гаммы: ") + folder +
-                                    kDefaultColorSpaceFileName);
+            load.problems.push_back(
+                {ColorSpaceProblem::Kind::DefaultNotCreated, folder + kDefaultColorSpaceFileName, {}});
     }
 
     TColorSpace user;
@@ -134,8 +128,10 @@ ColorSpacesLoad LoadColorSpaces(const std::string& programFolder)
     for (const std::string& name : files) {
         try {
             load.ColorSpacesArr.push_back(readColorSpaceFile(folder, name));
+        } catch (const ColorSpaceFormatError& error) {
+            load.problems.push_back({ColorSpaceProblem::Kind::FormatError, error.path(), error.line()});
         } catch (const std::exception& error) {
-            load.messages.push_back(error.what());
+            load.problems.push_back({ColorSpaceProblem::Kind::Unreadable, folder + name, error.what()});
         }
     }
     return load;

@@ -47,25 +47,49 @@ struct TColorSpace
 // Entry 0 is the user entry; the files follow in name order.
 using TColorSpacesArr = std::vector<TColorSpace>;
 
-// A file that breaks the format; the message is the complete text shown to the user.
+// A line that breaks the format of a colour-space file. The windows word it from its path and
+// line; what() is a plain description for logs.
 class ColorSpaceFormatError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
-};
+    ColorSpaceFormatError(const std::string& path, std::string_view line)
+        : std::runtime_error("format error in the colour-space file \"" + path + "\": " + std::string(line)),
+          m_path(path), m_line(line)
+    {
+    }
+    const std::string& path() const { return m_path; }
+    const std::string& line() const { return m_line; }
 
-// The message for a line that breaks the format of the file `path`.
-std::string colorSpaceFormatErrorText(const std::string& path, std::string_view line);
+private:
+    std::string m_path;
+    std::string m_line;
+};
 
 // Reads one colour-space file; `folder` ends with '/'. Throws ColorSpaceFormatError for a value
 // that is not a number or a table row with a missing field, FileError when it cannot be read.
 TColorSpace readColorSpaceFile(const std::string& folder, const std::string& FileName);
 
+// A problem of the list to show to the user.
+struct ColorSpaceProblem
+{
+    enum class Kind
+    {
+        FormatError,       // a line breaks the format: path, detail = the line
+        DefaultNotCreated, // the folder holds no file and the default could not be written: path
+        Unreadable         // the file cannot be read: path, detail = the reason
+    };
+    Kind kind;
+    std::string path;
+    std::string detail;
+
+    bool operator==(const ColorSpaceProblem&) const = default;
+};
+
 struct ColorSpacesLoad
 {
     TColorSpacesArr ColorSpacesArr;
-    std::vector<std::string> messages; // to show to the user, in order
-    std::vector<std::string> errorLog; // entries for the error log
+    std::vector<ColorSpaceProblem> problems; // to show to the user, in order
+    std::vector<std::string> errorLog;       // entries for the error log
 };
 
 // Rebuilds the list from programFolder + "ColorSpaces/" (programFolder ends with '/'). When the

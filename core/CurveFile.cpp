@@ -10,12 +10,23 @@ namespace {
 
 constexpr char kLineEnd[] = "\r\n";
 
-// Calls `apply` for every data line of the file, in file order.
+// Calls `apply` for every data line of the file, in file order. A line that breaks the rules
+// fails with its line number (from 1) added to the message, so that the user can find it.
 template <typename Apply> void forEachDataLine(const std::string& path, Apply&& apply)
 {
-    for (const std::string& line : readTextLines(path))
-        if (auto data = parseCurveLine(line))
-            apply(*data);
+    const std::vector<std::string> lines = readTextLines(path);
+    for (size_t n = 0; n < lines.size(); ++n) {
+        try {
+            if (auto data = parseCurveLine(lines[n]))
+                apply(*data);
+        } catch (const NoChannelChosenError&) {
+            throw; // about the whole file, not this line
+        } catch (const CurveFormatError& error) {
+            throw CurveFormatError(std::string(error.what()) + ", line " + std::to_string(n + 1));
+        } catch (const ConvertError& error) {
+            throw ConvertError(std::string(error.what()) + ", line " + std::to_string(n + 1));
+        }
+    }
 }
 
 bool isRampPoint(int32_t point)
@@ -100,7 +111,7 @@ void readCurveIntoTable(const std::string& path, tramparray& ramp, tramparrayX& 
                 kanal = chooseChannel ? chooseChannel() : 0;
             if (kanal < 1 || kanal > 3) {
                 kanal = 0;
-                throw CurveFormatError(kNoChannelChosenText);
+                throw NoChannelChosenError();
             }
             rampValue(ramp, Channel(kanal - 1), line.point) = lowBits(toInteger(line.fields[1]));
         } else {

@@ -29,8 +29,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The message of a one-channel read whose channel the user did not choose.
-inline constexpr char kNoChannelChosenText[] = "Не был указан цветовой канал";
+// A one-channel read whose channel the user did not choose.
+class NoChannelChosenError : public CurveFormatError
+{
+public:
+    NoChannelChosenError() : CurveFormatError("no colour channel was chosen for a one-channel file") {}
+};
 
 struct CurveDataLine
 {
@@ -51,7 +55,7 @@ void readCurveStrict(const std::string& path, tramparray& ramp);
 
 // The main window's reader. A two-field line goes into one channel: `kanal` (0 none, 1 red,
 // 2 green, 3 blue) is asked once per read through `chooseChannel` when still 0, and a refusal
-// fails with kNoChannelChosenText. Three fields fail. The brightness of each point read is
+// fails with NoChannelChosenError. Three fields fail. The brightness of each point read is
 // recomputed with the fixed weights.
 void readCurveIntoTable(const std::string& path, tramparray& ramp, tramparrayX& brightness, int& kanal,
                         const std::function<int()>& chooseChannel);

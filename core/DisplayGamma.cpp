@@ -27,13 +27,16 @@ std::unique_ptr<DisplayGamma> openNoDisplay()
     return std::make_unique<NoDisplay>();
 }
 
-std::unique_ptr<DisplayGamma> openDisplayGamma()
+std::unique_ptr<DisplayGamma> openDisplayGamma(DisplayOpenFailure* failure)
 {
     if (const char* folder = std::getenv("RAMPELLO_DISPLAYS"); folder && *folder)
         return openSimulatedDisplayGamma(folder);
-    if (const char* display = std::getenv("DISPLAY"); display && *display)
-        if (auto x11 = openX11DisplayGamma())
+    if (const char* display = std::getenv("DISPLAY"); display && *display) {
+        if (auto x11 = openX11DisplayGamma({}, failure))
             return x11;
+    } else if (failure) {
+        *failure = {DisplayOpenFailure::Kind::NoDisplaySet, {}};
+    }
     return openNoDisplay();
 }
 

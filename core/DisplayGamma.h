@@ -67,9 +67,24 @@ public:
     }
 };
 
+// Why the display server could not be used, for the programs to word.
+struct DisplayOpenFailure
+{
+    enum class Kind
+    {
+        None,
+        NoDisplaySet,  // neither RAMPELLO_DISPLAYS nor DISPLAY is set
+        CannotConnect, // the X server named `display` does not answer or refuses the connection
+        NoRandr12      // the X server lacks RandR 1.2, which gamma per monitor needs
+    };
+    Kind kind = Kind::None;
+    std::string display; // the display name tried
+};
+
 // The backend the environment selects: simulated displays when RAMPELLO_DISPLAYS names a folder,
-// else X11 when DISPLAY is set, else a display with no devices at all.
-std::unique_ptr<DisplayGamma> openDisplayGamma();
+// else X11 when DISPLAY is set, else a display with no devices at all; `failure`, when given,
+// then hears why.
+std::unique_ptr<DisplayGamma> openDisplayGamma(DisplayOpenFailure* failure = nullptr);
 
 // A display with no adapters: what a machine without a display server looks like.
 std::unique_ptr<DisplayGamma> openNoDisplay();

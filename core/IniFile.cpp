@@ -134,8 +134,18 @@ IniFile::Section& IniFile::sectionForWriting(std::string_view section)
     return m_sections[at->second];
 }
 
+bool fitsIniLine(std::string_view text)
+{
+    return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value)
 {
+    // A line break would start a new key or section of the text's choosing.
+    if (!fitsIniLine(section) || !fitsIniLine(key) || !fitsIniLine(value))
+        throw IniValueError("Unable to write to " + m_path + ": the value of \"" +
+                            std::string(firstCharacters(key, 64)) + "\" in [" +
+                            std::string(firstCharacters(section, 64)) + "] holds a line break");
     Section& target = sectionForWriting(section);
     const auto [at, added] = target.keys.try_emplace(lowerCase(key), target.keyLinesEnd);
     if (added) {

@@ -27,6 +27,19 @@ public:
     using FileError::FileError;
 };
 
+// A value that would change the file's layout (a CR or LF inside it): refused, never written.
+// The message is "Unable to write to <path>" with the key that held it.
+class IniValueError : public IniWriteError
+{
+public:
+    using IniWriteError::IniWriteError;
+};
+
+// Whether text can stand in the file as a value, section or key name: it holds no CR or LF.
+// Where the user chooses something that goes into the settings (a file name), this is checked
+// at the choice.
+bool fitsIniLine(std::string_view text);
+
 // Longest value the readers return, in characters.
 constexpr size_t kMaxIniValueLength = 2047;
 
@@ -50,6 +63,7 @@ public:
     // A decimal number with the file's decimal separator; the default when empty or unparsable.
     double readFloat(std::string_view section, std::string_view key, double defaultValue) const;
 
+    // Throws IniValueError, and changes nothing, when the section, key or value does not fit a line.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, int32_t value);
     void writeBool(std::string_view section, std::string_view key, bool value); // "1" or "0"

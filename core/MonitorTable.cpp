@@ -5,22 +5,6 @@
 
 namespace rampello {
 
-std::string videocardHint(int number, const std::string& adapterName)
-{
-    return "Видеокарта монитора " + std::to_string(number) + ": <br><b>" + adapterName + "</b>";
-}
-
-std::string monitorHint(int number, const std::string& monitorName)
-{
-    return "Монитор " + std::to_string(number) + ": <br><b>" + monitorName + "</b>";
-}
-
-std::string monitorContextErrorText(const DisplayDevice& monitor, const std::string& message)
-{
-    return "Ошибка при создании контекста монитора \"" + monitor.DeviceString +
-           "\" или при заполнении его массива: " + message;
-}
-
 void MonitorTable::FindMonitors()
 {
     // The previous entries, by index, so that those which remain keep their own fields.
@@ -34,8 +18,6 @@ void MonitorTable::FindMonitors()
             entry.DDMon = found.monitor;
             entry.NameVideocard = found.adapter.DeviceString;
             entry.NameMonitor = found.monitor.DeviceString;
-            entry.NameVideocardHint = videocardHint(n + 1, entry.NameVideocard);
-            entry.NameMonitorHint = monitorHint(n + 1, entry.NameMonitor);
             entry.LUTdepth = 255;
             entry.origramparray = {};
             entry.origramparrayX = {};
@@ -49,18 +31,26 @@ void MonitorTable::FindMonitors()
         },
         [&](const DisplayDevice& monitor, const std::exception& error) {
             if (onMonitorFailed)
-                onMonitorFailed(monitorContextErrorText(monitor, error.what()));
+                onMonitorFailed(monitor, error.what());
         });
     m_monitors.resize(size_t(entries));
 }
 
-bool MonitorTable::ReadFromLUT(int Monit)
+bool MonitorTable::ReadFromLUT(int Monit, int* errorCode)
 {
-    if (!contains(Monit))
+    if (errorCode)
+        *errorCode = 0;
+    if (!contains(Monit) || !m_monitors[size_t(Monit)].dc) {
+        if (errorCode)
+            *errorCode = ENODEV; // a tab without a display behind it
         return false;
+    }
     TMyMonitor& monitor = m_monitors[size_t(Monit)];
-    if (!monitor.dc || !monitor.dc->GetDeviceGammaRamp(monitor.origramparray))
+    if (!monitor.dc->GetDeviceGammaRamp(monitor.origramparray)) {
+        if (errorCode)
+            *errorCode = monitor.dc->lastError();
         return false;
+    }
     for (int i = 0; i <= std::min(monitor.LUTdepth, kRampPoints - 1); ++i)
         monitor.origramparrayX[size_t(i)] = brightnessAt(monitor.origramparray, i, kFixedBrightnessWeights);
     return true;

@@ -20,9 +20,7 @@ struct TMyMonitor
 {
     // Replaced at every enumeration.
     std::string NameVideocard;
-    std::string NameVideocardHint;
     std::string NameMonitor;
-    std::string NameMonitorHint;
     tramparray origramparray{};        // what was last read from, or is next written to, the video card
     tramparrayX origramparrayX{};      // brightness curve derived from origramparray
     std::shared_ptr<DeviceContext> dc; // null when the context could not be created
@@ -39,12 +37,6 @@ struct TMyMonitor
 
 using TMyMonitors = std::vector<TMyMonitor>;
 
-// Hint texts of the name fields; `number` counts from 1.
-std::string videocardHint(int number, const std::string& adapterName);
-std::string monitorHint(int number, const std::string& monitorName);
-// The message shown when a monitor cannot be added.
-std::string monitorContextErrorText(const DisplayDevice& monitor, const std::string& message);
-
 class MonitorTable
 {
 public:
@@ -52,16 +44,17 @@ public:
 
     // Called when an entry is added at an index (a tab list shows it as "Монитор index+1").
     std::function<void(int index)> onMonitorAdded;
-    // Called when a monitor cannot be added, with the text to show.
-    std::function<void(const std::string& text)> onMonitorFailed;
+    // Called when a monitor cannot be added, with the reason (the platform's message).
+    std::function<void(const DisplayDevice& monitor, const std::string& reason)> onMonitorFailed;
 
     // Rebuilds the table from the displays. Entries that remain keep the fields that live
     // across re-enumeration; the rest is replaced, and each display's current LUT is read.
     void FindMonitors();
 
     // Reads the video card into the monitor's origramparray; on success the brightness curve is
-    // recomputed with the fixed weights. On failure the array is left as the call left it.
-    bool ReadFromLUT(int Monit);
+    // recomputed with the fixed weights. On failure the array is left as the call left it and
+    // `errorCode` gets the platform's error code.
+    bool ReadFromLUT(int Monit, int* errorCode = nullptr);
     // Identity ramp and its brightness curve; the video card is not written.
     void ResetLUT(int Monit);
     // Writes the monitor's origramparray to its video card. On failure `errorCode` gets the

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -191,17 +192,81 @@ std::vector<std::string> readTextLines(const std::string& path)
     return splitLines(decodeText(readFileBytes(path)));
 }
 
+namespace {
+
+// The file a write of `path` replaces: a symbolic link is followed to its target (relative
+// targets count from the link's folder), so that a user whose dotfiles are links keeps them.
+std::string writeTarget(const std::string& path)
+{
+    std::string target = path;
+    for (int hop = 0; hop < 40; ++hop) { // the kernel's own limit of links in a row
+        struct stat info
+        {
+        };
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        std::string link(size_t(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0 || size_t(length) >= link.size())
+            return target; // the rename will say what is wrong with it
+        link.resize(size_t(length));
+        if (link.starts_with('/')) {
+            target = link;
+        } else {
+            const auto slash = target.rfind('/');
+            target = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
+        }
+    }
+    return target;
+}
+
+// Creates a new file of a fresh name beginning with `prefix`, with `mode` (the process's umask
+// applies as to any new file). Returns the descriptor, or -1 with errno set.
+int createUniqueFile(const std::string& prefix, mode_t mode, std::string& name)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix;
+        for (int i = 0; i < 8; ++i)
+            name += kLetters[random() % (sizeof kLetters - 1)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Makes a rename in `folder` durable.
+void syncFolder(const std::string& folder)
+{
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0)
+        ::fsync(fd.get()); // a file system that cannot sync folders has done what it can
+}
+
+} // namespace
+
 void writeFileAtomically(const std::string& path, std::string_view content)
 {
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temporary = folder + "." + name + ".XXXXXX";
+    const std::string target = writeTarget(path);
+    const auto slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "./" : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     const auto fail = [&](const std::string& reason) {
         throw FileError("Cannot write file \"" + path + "\": " + reason);
     };
 
-    FileDescriptor fd(::mkstemp(temporary.data()));
+    // The replacement keeps the permissions of the file it replaces; a new file gets the usual
+    // 0666 less the umask, which the kernel applies.
+    struct stat existing
+    {
+    };
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+    const mode_t mode = replacing ? (existing.st_mode & 07777) : 0666;
+    std::string temporary;
+    FileDescriptor fd(createUniqueFile(folder + "." + name + ".", mode, temporary));
     if (fd.get() < 0)
         fail(systemReason());
     // The temporary name is ours until the rename; remove it on every failure.
@@ -215,18 +280,9 @@ void writeFileAtomically(const std::string& path, std::string_view content)
                 ::unlink(file.c_str());
         }
     } cleanup{temporary};
-
-    // Keep the permissions of the file we replace; new files get the usual 0666 minus umask.
-    struct stat existing
-    {
-    };
-    if (::stat(path.c_str(), &existing) == 0) {
-        ::fchmod(fd.get(), existing.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd.get(), 0666 & ~mask);
-    }
+    // The umask may have taken bits the replaced file had.
+    if (replacing)
+        ::fchmod(fd.get(), mode);
 
     size_t written = 0;
     while (written < content.size()) {
@@ -240,9 +296,10 @@ void writeFileAtomically(const std::string& path, std::string_view content)
     }
     if (::fsync(fd.get()) != 0 || !fd.close())
         fail(systemReason());
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
         fail(systemReason());
     cleanup.committed = true;
+    syncFolder(folder);
 }
 
 void createFolders(const std::string& path)

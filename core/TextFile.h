@@ -38,8 +38,10 @@ std::vector<std::string> splitLines(std::string_view text);
 // The decoded lines of a text file. Throws FileError.
 std::vector<std::string> readTextLines(const std::string& path);
 
-// Replaces `path` with `content` atomically. Throws FileError naming the file when it fails; the
-// previous file is then left as it was.
+// Replaces `path` with `content` atomically. A symbolic link stays: its target is replaced, in
+// the target's folder. The new file keeps the permissions of the one it replaces, and the rename
+// is synced to the folder. Throws FileError naming the file when it fails; the previous file is
+// then left as it was.
 void writeFileAtomically(const std::string& path, std::string_view content);
 
 // Creates the folder together with its missing parents. Throws FileError "Unable to create

@@ -339,16 +339,22 @@ private:
 
 } // namespace
 
-std::unique_ptr<DisplayGamma> openX11DisplayGamma(const std::string& displayName)
+std::unique_ptr<DisplayGamma> openX11DisplayGamma(const std::string& displayName, DisplayOpenFailure* failure)
 {
-    Display* raw = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
-    if (!raw)
+    const char* name = displayName.empty() ? nullptr : displayName.c_str();
+    const auto failed = [&](DisplayOpenFailure::Kind kind) {
+        if (failure)
+            *failure = {kind, XDisplayName(name)};
         return nullptr;
+    };
+    Display* raw = XOpenDisplay(name);
+    if (!raw)
+        return failed(DisplayOpenFailure::Kind::CannotConnect);
     DisplayPtr display(raw, XCloseDisplay);
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     if (!XRRQueryExtension(raw, &eventBase, &errorBase) || !XRRQueryVersion(raw, &major, &minor) ||
         (major == 1 && minor < 2) || major < 1)
-        return nullptr;
+        return failed(DisplayOpenFailure::Kind::NoRandr12);
     return std::make_unique<X11DisplayGamma>(std::move(display), major, minor);
 }
 

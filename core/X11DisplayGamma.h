@@ -10,6 +10,8 @@
 namespace rampello {
 
 // Null when the display cannot be opened or lacks RandR 1.2. `displayName` empty means $DISPLAY.
-std::unique_ptr<DisplayGamma> openX11DisplayGamma(const std::string& displayName = {});
+// `failure`, when given, hears why it is null.
+std::unique_ptr<DisplayGamma> openX11DisplayGamma(const std::string& displayName = {},
+                                                  DisplayOpenFailure* failure = nullptr);
 
 } // namespace rampello

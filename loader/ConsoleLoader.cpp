@@ -1,17 +1,64 @@
 #include "ConsoleLoader.h"
 
-#include "CurveFile.h"
 #include "LoaderCommandLine.h"
+#include "LutLoad.h"
 #include "MonitorEnumeration.h"
-#include "TextFile.h"
 #include "TextRules.h"
 
 namespace rampello {
 
+namespace {
+
+constexpr char kVersionLine[] = "Rampstarter, version 1.3";
+constexpr char kKeyPrompt[] = "Press any key to exit...";
+
+} // namespace
+
+ConsoleLoader::InfoRequest ConsoleLoader::infoRequest(const std::vector<std::string>& parameters)
+{
+    if (parameters.empty())
+        return InfoRequest::Usage;
+    if (parameters.size() != 1)
+        return InfoRequest::None;
+    if (parameters[0] == "-h" || parameters[0] == "--help")
+        return InfoRequest::Help;
+    if (parameters[0] == "--version")
+        return InfoRequest::Version;
+    return InfoRequest::None;
+}
+
+std::string ConsoleLoader::helpText()
+{
+    std::string text = usageText();
+    text.erase(text.size() - std::string_view(kKeyPrompt).size());
+    return text;
+}
+
+std::string ConsoleLoader::versionText()
+{
+    return std::string(kVersionLine) + "\n";
+}
+
+std::string ConsoleLoader::displayFailureText(const DisplayOpenFailure& failure)
+{
+    switch (failure.kind) {
+    case DisplayOpenFailure::Kind::None:
+        break;
+    case DisplayOpenFailure::Kind::NoDisplaySet:
+        return "Cannot open the display: DISPLAY is not set!";
+    case DisplayOpenFailure::Kind::CannotConnect:
+        return "Cannot open display \"" + failure.display +
+               "\": the X server does not answer or refuses the connection!";
+    case DisplayOpenFailure::Kind::NoRandr12:
+        return "Cannot use display \"" + failure.display + "\": its X server lacks RandR 1.2!";
+    }
+    return {};
+}
+
 std::string ConsoleLoader::usageText()
 {
-    return "\n"
-           "Rampstarter, version 1.3\n"
+    return "\n" + std::string(kVersionLine) +
+           "\n"
            "\n"
            "Usage 1: Rampstarter -m1 \"FullFileName for monitor 1.crv3\" -m2 \"FullFileName for monitor "
            "2.crv3\" "
@@ -21,8 +68,8 @@ std::string ConsoleLoader::usageText()
            "Usage 2: Rampstarter \"FullFileName for monitor 1.crv3\" \"FullFileName for monitor 2.crv3\" "
            "\"...\"\n"
            "Usage 2, let us say, for monitor 2 only: Rampstarter - \"FullFileName for monitor 2.crv3\"\n"
-           "\n"
-           "Press any key to exit...";
+           "\n" +
+           kKeyPrompt;
 }
 
 void ConsoleLoader::line(const std::string& text)
@@ -73,32 +120,29 @@ void ConsoleLoader::run(const std::vector<std::string>& parameters)
 
 void ConsoleLoader::loadFile(const std::string& file, int number)
 {
-    if (!fileExists(file)) {
+    TMyMonitor& monitor = m_monitors[size_t(number) - 1];
+    const LutLoadOutcome outcome = loadCurveIntoLut({file, monitor.dc.get()}, monitor.FromFileRampArray);
+    const std::string monitorNumber = std::to_string(number);
+    switch (outcome.status) {
+    case LutLoadOutcome::Status::Loaded:
+    case LutLoadOutcome::Status::Unchanged:
+        line("Done!");
+        return;
+    case LutLoadOutcome::Status::FileMissing:
         line("File \"" + file + "\" not found!");
         return;
-    }
-    TMyMonitor& monitor = m_monitors[size_t(number) - 1];
-    // The identity first, so points the file leaves out come out as identity.
-    monitor.FromFileRampArray = identityRamp();
-    if (monitor.dc)
-        monitor.dc->SetDeviceGammaRamp(monitor.FromFileRampArray);
-    try {
-        readCurveIntoRamp(file, monitor.FromFileRampArray);
-    } catch (const std::exception& error) {
-        line(exceptionClassName(error) + ": " + error.what());
+    case LutLoadOutcome::Status::FileUnreadable:
+        line(outcome.errorClass + ": " + outcome.message);
+        return;
+    case LutLoadOutcome::Status::NoDevice:
+        // A write the display refuses is said so, rather than reported as done.
+        line("The LUT of monitor " + monitorNumber + " cannot be written: no device context!");
+        return;
+    case LutLoadOutcome::Status::Refused:
+        line("The LUT of monitor " + monitorNumber + " was not written (error " +
+             std::to_string(outcome.errorCode) + ")!");
         return;
     }
-    // A write the display refuses is said so, rather than reported as done.
-    if (!monitor.dc) {
-        line("The LUT of monitor " + std::to_string(number) + " cannot be written: no device context!");
-        return;
-    }
-    if (!monitor.dc->SetDeviceGammaRamp(monitor.FromFileRampArray)) {
-        line("The LUT of monitor " + std::to_string(number) + " was not written (error " +
-             std::to_string(monitor.dc->lastError()) + ")!");
-        return;
-    }
-    line("Done!");
 }
 
 } // namespace rampello

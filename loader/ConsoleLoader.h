@@ -23,6 +23,24 @@ public:
     // What Rampstarter prints when started without parameters, ending without a line break.
     static std::string usageText();
 
+    // Parameters that ask for information rather than a load: none (the usage and a key wait),
+    // "-h" or "--help" (the usage without the key wait), "--version". Only as the sole
+    // parameter; a file of such a name is reachable as "./-h".
+    enum class InfoRequest
+    {
+        None,
+        Usage,
+        Help,
+        Version
+    };
+    static InfoRequest infoRequest(const std::vector<std::string>& parameters);
+    // The usage without the key prompt, ending with a line break.
+    static std::string helpText();
+    // "Rampstarter, version 1.3" and a line break.
+    static std::string versionText();
+    // Why the display could not be used; the loader then goes on with no monitors.
+    static std::string displayFailureText(const DisplayOpenFailure& failure);
+
 private:
     // Rampstarter's own monitor record.
     struct TMyMonitor

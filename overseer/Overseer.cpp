@@ -1,12 +1,12 @@
 #include "Overseer.h"
 
-#include "CurveFile.h"
 #include "DifferencesFile.h"
+#include "LutLoad.h"
 #include "MonitorEnumeration.h"
 #include "TextFile.h"
 #include "TextRules.h"
 
-#include <stdexcept>
+#include <exception>
 
 namespace rampello {
 namespace {
@@ -14,13 +14,6 @@ namespace {
 constexpr int kShortNoticeMs = 5000;
 constexpr int kLongNoticeMs = 10000;
 constexpr int kUntilDismissed = 0;
-
-// A LUT the display did not take.
-class DisplayWriteError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 } // namespace
 
@@ -91,22 +84,57 @@ void Overseer::check()
 
 void Overseer::checkItem(int index, const std::string& item)
 {
-    if (item == "-" || !fileExists(item) || !readFile(index, item))
+    if (item == "-" || !fileExists(item))
         return;
+    if (size_t(index) >= m_monitors.size()) {
+        notify(NoticeKind::Error,
+               m_texts.fileError(item, index,
+                                 "monitor " + std::to_string(index + 1) + " is not in the monitor table"),
+               kUntilDismissed);
+        return;
+    }
     TMyMonitor& monitor = m_monitors[size_t(index)];
+    const bool forced = m_parameters.forced || m_loadRequested;
+    const LutLoadRequest request{
+        item, monitor.dc.get(), CurveReader::Strict, [&](const tramparray& fromFile) {
+            if (forced) {
+                if (m_loadRequested)
+                    notify(NoticeKind::Information, m_texts.forcedLoad, kLongNoticeMs);
+                return true;
+            }
+            if (fromFile == monitor.FromLUTRampArray)
+                return false;
+            if (m_parameters.differences)
+                writeDifferences(index, monitor, DifferencesMoment::Before);
+            return true;
+        }};
     try {
-        if (m_parameters.forced || m_loadRequested) {
-            if (m_loadRequested)
-                notify(NoticeKind::Information, m_texts.forcedLoad, kLongNoticeMs);
-            writeToDisplay(monitor);
+        const LutLoadOutcome outcome = loadCurveIntoLut(request, monitor.FromFileRampArray);
+        switch (outcome.status) {
+        case LutLoadOutcome::Status::FileMissing:
+        case LutLoadOutcome::Status::Unchanged:
+            return;
+        case LutLoadOutcome::Status::FileUnreadable:
+            notify(NoticeKind::Error, m_texts.fileError(item, index, outcome.message), kUntilDismissed);
+            return;
+        case LutLoadOutcome::Status::NoDevice:
+            notify(NoticeKind::Error, m_texts.writeError(index, "no device context for the monitor"),
+                   kUntilDismissed);
+            return;
+        case LutLoadOutcome::Status::Refused:
+            // A write the display refuses is an error rather than a restore that did not happen.
+            notify(NoticeKind::Error,
+                   m_texts.writeError(index, "the video card did not take the LUT (error " +
+                                                 std::to_string(outcome.errorCode) + ")"),
+                   kUntilDismissed);
+            return;
+        case LutLoadOutcome::Status::Loaded:
+            break;
+        }
+        if (forced) {
             m_loadRequested = false;
             return;
         }
-        if (monitor.FromFileRampArray == monitor.FromLUTRampArray)
-            return;
-        if (m_parameters.differences)
-            writeDifferences(index, monitor, DifferencesMoment::Before);
-        writeToDisplay(monitor);
         if (m_parameters.differences) {
             monitor.dc->GetDeviceGammaRamp(monitor.FromLUTRampArray);
             writeDifferences(index, monitor, DifferencesMoment::After);
@@ -114,33 +142,9 @@ void Overseer::checkItem(int index, const std::string& item)
         notify(NoticeKind::Information, m_texts.restored(index, monitor.NameVideocard, monitor.NameMonitor),
                kLongNoticeMs);
     } catch (const std::exception& error) {
+        // A differences file that cannot be written.
         notify(NoticeKind::Error, m_texts.writeError(index, error.what()), kUntilDismissed);
     }
-}
-
-bool Overseer::readFile(int index, const std::string& path)
-{
-    try {
-        if (size_t(index) >= m_monitors.size())
-            throw std::out_of_range("monitor " + std::to_string(index + 1) + " is not in the monitor table");
-        readCurveStrict(path, m_monitors[size_t(index)].FromFileRampArray);
-        return true;
-    } catch (const std::exception& error) {
-        notify(NoticeKind::Error, m_texts.fileError(path, index, error.what()), kUntilDismissed);
-        return false;
-    }
-}
-
-// Identity first, then the file, as every loader of the toolset writes a LUT. A write the display
-// refuses is an error rather than a restore that did not happen.
-void Overseer::writeToDisplay(TMyMonitor& monitor)
-{
-    if (!monitor.dc)
-        throw DisplayWriteError("no device context for the monitor");
-    if (!monitor.dc->SetDeviceGammaRamp(m_identity) ||
-        !monitor.dc->SetDeviceGammaRamp(monitor.FromFileRampArray))
-        throw DisplayWriteError("the video card did not take the LUT (error " +
-                                std::to_string(monitor.dc->lastError()) + ")");
 }
 
 void Overseer::writeDifferences(int index, const TMyMonitor& monitor, DifferencesMoment moment)

@@ -63,8 +63,6 @@ public:
 private:
     void findMonitors();
     void checkItem(int index, const std::string& item);
-    bool readFile(int index, const std::string& path);
-    void writeToDisplay(TMyMonitor& monitor);
     void writeDifferences(int index, const TMyMonitor& monitor, DifferencesMoment moment);
     void notify(NoticeKind kind, std::string text, int timeoutMs);
 

@@ -406,8 +406,7 @@ std::vector<std::string> SettingsFile::ReadIniFile(const std::string& FileName, 
         model.WinPlace = placeOnPrimaryScreen(model.WinPlace, screens.primaryScreen);
         model.HelpPanelOpen = file.readBool(kAppWindow, "HelpPanelOpen", false);
     }
-    if (model.notify.mainWindowPlacementRead)
-        model.notify.mainWindowPlacementRead();
+    model.notify.mainWindowPlacementRead();
 
     for (size_t n = 0; n < monitors.size(); ++n)
         readMonitor(file, int(n), monitors[n], screens.monitor(int(n)));
@@ -433,9 +432,17 @@ std::vector<std::string> SettingsFile::ReadIniFile(const std::string& FileName, 
 void SettingsFile::SaveIniFile(const std::string& FileName, const TMyMonitors& monitors)
 {
     const SettingsModel& model = m_model;
-    if (m_model.notify.captureMainWindowPlacement)
-        m_model.notify.captureMainWindowPlacement();
-    IniFile file(model.folder().file(FileName), m_decimalSeparator);
+    m_model.notify.captureMainWindowPlacement();
+    const std::string path = model.folder().file(FileName);
+    // The file is updated, not replaced: one that exists but cannot be read is not overwritten,
+    // as its keys would be lost.
+    IniFile file = [&] {
+        try {
+            return IniFile(path, m_decimalSeparator);
+        } catch (const FileError&) {
+            throw IniWriteError("Unable to write to " + path);
+        }
+    }();
 
     writeLoaderKeys(file, model, true);
     file.writeInteger(kTabels, "WidthTestSquare", model.TableSize.WidthTestSquare);

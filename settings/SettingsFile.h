@@ -9,7 +9,7 @@
 //
 // Typical use by the main window:
 //   SettingsFolder folder(programFolder);        // at creation, both modes
-//   SettingsModel model(folder);                 // subscribe to model.notify
+//   SettingsModel model(folder);                 // subscribe to model.notify.*
 //   SettingsFile file(model);
 //   file.ReadSkinKeys();                         // at creation, normal mode
 //   auto problems = file.ReadIniFile(kSettingsFileName, monitors, screens);  // first display
@@ -53,8 +53,8 @@ public:
     // The full write at the main window's close in normal mode (the hidden loader writes
     // nothing). Calls notify.captureMainWindowPlacement first. The file is written once, with
     // the keys of a new file in the order the program has always written them. Throws
-    // IniWriteError ("Unable to write to <file>") or FileError (an existing file that cannot be
-    // read); the previous file is then left as it was.
+    // IniWriteError ("Unable to write to <file>": it cannot be written, or it exists and cannot
+    // be read, or a value holds a line break); the previous file is then left as it was.
     void SaveIniFile(const std::string& FileName, const TMyMonitors& monitors);
 
     // Reset to defaults: deletes the settings file and runs ReadIniFile on the missing file. When

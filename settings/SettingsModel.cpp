@@ -5,19 +5,12 @@
 namespace rampello {
 namespace {
 
-template <typename Notification, typename... Arguments>
-void call(const Notification& notification, const Arguments&... arguments)
-{
-    if (notification)
-        notification(arguments...);
-}
-
-// Stores the option, then tells the subscriber, as a click on the option would.
-template <typename Value, typename Notification>
-void store(Value& field, Value value, const Notification& notification)
+// Stores the option, then tells the subscribers, as a click on the option would.
+template <typename Value, typename Subscribers>
+void store(Value& field, Value value, const Subscribers& notification)
 {
     field = value;
-    call(notification, value);
+    notification(value);
 }
 
 } // namespace
@@ -46,7 +39,7 @@ void SettingsModel::setHints(bool on)
 void SettingsModel::setCurveShown(MainCurve curve, bool shown)
 {
     m_curvesShown[size_t(curve)] = shown;
-    call(notify.curveShownChanged, curve, shown);
+    notify.curveShownChanged(curve, shown);
 }
 
 void SettingsModel::setIniDir(bool inProgramFolder)
@@ -60,7 +53,7 @@ void SettingsModel::setIniDir(bool inProgramFolder)
     } catch (...) {
         failure = std::current_exception();
     }
-    call(notify.settingsFolderChanged, m_folder.path());
+    notify.settingsFolderChanged(m_folder.path());
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -5,19 +5,19 @@
 // Options that take effect at once (skins, language, curves of the main graph, axes, hints, the
 // settings folder) change only through their setters. A setter stores the value and then calls
 // its notification, changed or not, just as a click on the option does; the full read goes
-// through the same setters, so after it every such option has been put into effect once. The
-// windows subscribe by setting the notifications they need; an empty one is skipped.
+// through the same setters, so after it every such option has been put into effect once. Any
+// number of windows subscribe to the notifications they need and hold their Subscriptions.
 
 #include "AutostartEntry.h"
 #include "LanguageChoice.h"
 #include "LoaderOptions.h"
+#include "Notification.h"
 #include "SettingsFolder.h"
 #include "TableSize.h"
 #include "WindowPlacement.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,19 +53,18 @@ public:
 
     struct Notifications
     {
-        std::function<void(bool on)> skinsChanged; // also enables the border and skin choices
-        std::function<void(bool on)> extendedBordersChanged;
-        std::function<void(LanguageChoice)>
-            languageChanged; // load the language file, reload the skin menu caption
-        std::function<void(MainCurve, bool shown)> curveShownChanged;
-        std::function<void(bool on)> axesChanged;  // grid and axes of the main graph
-        std::function<void(bool on)> hintsChanged; // pop-up hints of the whole program
-        std::function<void(const std::string& folder)> settingsFolderChanged;
+        Notification<bool> skinsChanged; // on: also enables the border and skin choices
+        Notification<bool> extendedBordersChanged;
+        Notification<LanguageChoice> languageChanged; // load the language file, reload the skin menu caption
+        Notification<MainCurve, bool> curveShownChanged;
+        Notification<bool> axesChanged;  // grid and axes of the main graph
+        Notification<bool> hintsChanged; // pop-up hints of the whole program
+        Notification<std::string> settingsFolderChanged;
         // The full read has set WinPlace and HelpPanelOpen: place the main window accordingly.
-        std::function<void()> mainWindowPlacementRead;
+        Notification<> mainWindowPlacementRead;
         // The full write is about to store WinPlace and HelpPanelOpen: put the main window's
         // current placement and the state of its help button there.
-        std::function<void()> captureMainWindowPlacement;
+        Notification<> captureMainWindowPlacement;
     };
     Notifications notify;
 

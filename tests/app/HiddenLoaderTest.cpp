@@ -222,6 +222,36 @@ TEST_F(OverseerStart, PassesTheIntervalInMillisecondsAndTheForcedSwitch)
     EXPECT_EQ(OverseerLink::parameters(600, false, true), (std::vector<std::string>{"/t600000", "/d"}));
 }
 
+TEST_F(OverseerStart, AnIntervalOutsideTheDialogsRangeIsKeptInItAndLogged)
+{
+    // Rampwarden refuses a /t outside 1..600 s and quits at once: nobody would watch the LUTs.
+    const std::string record = programs.file("arguments.txt");
+    writeFileAtomically(programs.file("Rampwarden"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record +
+                                                         ".tmp' && mv '" + record + ".tmp' '" + record +
+                                                         "'\n");
+    ASSERT_EQ(::chmod(programs.file("Rampwarden").c_str(), 0755), 0);
+    LoaderOptions options = asked(false);
+    options.TimerLoad = 3000000;
+
+    HiddenLoader(monitors, log, programs.path() + "/").startOverseer(options);
+    for (int i = 0; i < 3000 && !fileExists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fileExists(record));
+    EXPECT_EQ(readFileBytes(record), "/t600000\n");
+
+    const HiddenLoader loader(monitors, log, programs.path() + "/");
+    options.TimerLoad = -1;
+    EXPECT_EQ(loader.timerLoadSeconds(options), 1);
+    options.TimerLoad = 600;
+    EXPECT_EQ(loader.timerLoadSeconds(options), 600);
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(22),
+              "Интервал проверки LUT 3000000 с вне допустимых пределов 1-600 с; использован интервал 600 с");
+    EXPECT_EQ(lines[1].substr(22),
+              "Интервал проверки LUT -1 с вне допустимых пределов 1-600 с; использован интервал 1 с");
+}
+
 TEST_F(OverseerStart, LogsWhyItCouldNotStart)
 {
     const std::string folder = programs.path() + "/";

@@ -4,6 +4,7 @@
 #include "AutostartEntry.h"
 #include "CurveFileDialogs.h"
 #include "LutChart.h"
+#include "QtTranslations.h"
 #include "SimulatedDisplays.h"
 #include "TRampelloForm1.h"
 #include "TextFile.h"
@@ -13,11 +14,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -237,9 +240,94 @@ TEST_F(MainWindow, ANonIntegerCellStopsTheWriteAndLeavesTheCardAlone)
     EXPECT_EQ(messages, std::vector<std::string>{"Некорректное значение в таблице!"});
     EXPECT_EQ(displays.ramp("one"), sampleRamp(1));
 
-    // Selecting a cell takes the table over too, and says the same.
-    messages = test::answeringMessageBoxes([&] { table()->setCurrentIndex(table()->model()->index(7, 1)); });
+    EXPECT_EQ(table()->currentIndex(), table()->model()->index(3, int(Channel::Blue))) << "the bad cell";
+
+    // Selecting a cell takes the table over too, says the same once, and goes back to the cell.
+    messages =
+        test::answeringMessageBoxes([&] { table()->setCurrentIndex(table()->model()->index(200, 1)); });
     EXPECT_EQ(messages, std::vector<std::string>{"Некорректное значение в таблице!"});
+    EXPECT_EQ(table()->currentIndex(), table()->model()->index(3, int(Channel::Blue)));
+    const QRect shown = table()->visualRect(table()->currentIndex());
+    EXPECT_TRUE(table()->viewport()->rect().intersects(shown)) << "scrolled into view";
+}
+
+TEST_F(MainWindow, TheCellEditorTakesOnlyWholeNumbers)
+{
+    open();
+    showActive();
+    table()->setCurrentIndex(table()->model()->index(4, 0));
+    auto* editor = qobject_cast<QLineEdit*>(table()->indexWidget(table()->currentIndex()));
+    if (!editor)
+        editor = table()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1a2b3");
+    EXPECT_EQ(editor->text(), "123");
+    EXPECT_EQ(cell(4, Channel::Red), "123");
+}
+
+TEST_F(MainWindow, TheTableColumnsShow65535WholeInTheFontAndScaleInForce)
+{
+    // Run at QT_SCALE_FACTOR 1 and 2 (a CTest case of its own).
+    open();
+    showActive();
+    type(0, Channel::Red, "65535");
+    type(0, Channel::Green, "65535");
+    type(0, Channel::Blue, "65535");
+    const QFontMetrics metrics(table()->font());
+    for (int column = 0; column < 3; ++column) {
+        QStyleOptionViewItem option;
+        option.initFrom(table());
+        option.font = table()->font();
+        option.fontMetrics = metrics;
+        const QSize needed = table()->itemDelegate()->sizeHint(option, table()->model()->index(0, column));
+        EXPECT_GE(table()->columnWidth(column), needed.width()) << "column " << column;
+        EXPECT_GT(table()->columnWidth(column), metrics.horizontalAdvance("65535")) << "column " << column;
+        EXPECT_GE(table()->rowHeight(0), metrics.height()) << "row height";
+    }
+    EXPECT_GE(table()->verticalHeader()->width(), metrics.horizontalAdvance("255"));
+    // The whole table fits its panel: no horizontal scrolling is needed to see a value.
+    EXPECT_LE(table()->horizontalHeader()->length(), table()->viewport()->width());
+}
+
+TEST_F(MainWindow, AStoredPlacementFromALargerDesktopOrScaleOpensOnTheScreen)
+{
+    // Run at QT_SCALE_FACTOR 1 and 2: the stored place of a scale-1 session on a wide desktop.
+    const std::string folder = home.file("data/Vortanov/Rampello/");
+    createFolders(folder);
+    writeFileAtomically(folder + "Rampello.ini", "[APP_WINDOW]\nPlacement_TL_X=700\nPlacement_TL_Y=500\n"
+                                                 "Placement_BR_X=1200\nPlacement_BR_Y=856\n");
+    open();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed = form->geometry();
+    EXPECT_GE(placed.left(), area.left());
+    EXPECT_GE(placed.top(), area.top());
+    if (placed.width() <= area.width()) {
+        EXPECT_LE(placed.right(), area.right());
+    }
+    if (placed.height() <= area.height()) {
+        EXPECT_LE(placed.bottom(), area.bottom());
+    }
+}
+
+TEST(QtTranslations, QtsOwnButtonsFollowTheInterfaceLanguage)
+{
+    test::widgetApplication();
+    ASSERT_TRUE(QtTranslations::apply(LanguageChoice::Russian)) << "qt6-translations-l10n is installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
+    EXPECT_TRUE(QtTranslations::apply(LanguageChoice::English));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+}
+
+TEST_F(MainWindow, AReadTheDisplayRefusesSaysWhichMonitorAndWhy)
+{
+    open("adapter\tA\t1\tCard One\nmonitor\tone\t3\tMonitor One\tread\n");
+    showActive();
+    const std::vector<std::string> messages =
+        test::answeringMessageBoxes([&] { QTest::mouseClick(button("ButtonFromLUT"), Qt::LeftButton); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("Не удалось прочитать LUT монитора 1 (Monitor One, Card One)"))
+        << messages[0];
 }
 
 TEST_F(MainWindow, SelectingACellTakesTheTableOverAndRedrawsTheGraphs)
@@ -510,7 +598,8 @@ TEST_F(MainWindow, AStoredPlacementOfAnySizeOpensAWindowThatFitsTheDesktop)
         QRect expected;
     } rows[] = {
         {"as_stored", "10 20 610 420", QRect(10, 20, 600, 400)},
-        {"larger_than_the_desktop", "10 20 2147483647 2147483647", QRect(QPoint(10, 20), desktop)},
+        {"larger_than_the_desktop", "10 20 2147483647 2147483647",
+         QRect(QPoint(0, 0), desktop)}, // moved back so that its edges can be reached
         {"right_of_left_and_bottom_above_top", "300 200 -2147483648 100", QRect(300, 200, 500, 356)},
     };
     const std::string folder = home.file("data/Vortanov/Rampello/");

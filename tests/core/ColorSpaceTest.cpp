@@ -103,7 +103,7 @@ TEST(LoadColorSpaces, AnEmptyFolderGetsTheDefaultFile)
     ASSERT_EQ(load.ColorSpacesArr.size(), 2u);
     EXPECT_EQ(load.ColorSpacesArr[0].Caption, "Пользовательское");
     EXPECT_EQ(load.ColorSpacesArr[1].Caption, "Adobe RGB");
-    EXPECT_TRUE(load.messages.empty());
+    EXPECT_TRUE(load.problems.empty());
     EXPECT_TRUE(load.errorLog.empty());
 
     // Once a file is there, nothing is written again.
@@ -119,9 +119,9 @@ TEST(LoadColorSpaces, WhenTheDefaultCannotBeWrittenTheListHoldsOnlyTheUserEntry)
 
     ASSERT_EQ(load.ColorSpacesArr.size(), 1u);
     EXPECT_EQ(load.ColorSpacesArr[0].Caption, "Пользовательское");
-    ASSERT_EQ(load.messages.size(), 1u);
-    EXPECT_EQ(load.messages[0],
-              "Не могу создать файл профиля гаммы: " + program.path() + "/ColorSpaces/Adobe_RGB.csp");
+    EXPECT_EQ(load.problems, (std::vector<ColorSpaceProblem>{{ColorSpaceProblem::Kind::DefaultNotCreated,
+                                                              program.path() + "/ColorSpaces/Adobe_RGB.csp",
+                                                              {}}}));
     ASSERT_EQ(load.errorLog.size(), 1u);
     EXPECT_NE(load.errorLog[0].find("Unable to create directory"), std::string::npos) << load.errorLog[0];
 }
@@ -162,11 +162,9 @@ TEST(LoadColorSpaces, AFileThatBreaksTheFormatIsLeftOutWithItsMessage)
     EXPECT_EQ(b.G128, 0.0f);
     EXPECT_EQ(b.GraphIn[5], 0);
 
-    ASSERT_EQ(load.messages.size(), 2u);
-    EXPECT_EQ(load.messages[0], "Ошибка формата данных в файле профиля цветового пространства\r\n\"" +
-                                    folder + "a.csp\":\r\n\r\nrXYZ_Y: 0,3\r\n\r\nПрофиль не загружен");
-    EXPECT_EQ(load.messages[1], "Ошибка формата данных в файле профиля цветового пространства\r\n\"" +
-                                    folder + "c.csp\":\r\n\r\n7 1 2\r\n\r\nПрофиль не загружен");
+    EXPECT_EQ(load.problems, (std::vector<ColorSpaceProblem>{
+                                 {ColorSpaceProblem::Kind::FormatError, folder + "a.csp", "rXYZ_Y: 0,3"},
+                                 {ColorSpaceProblem::Kind::FormatError, folder + "c.csp", "7 1 2"}}));
 }
 
 struct FileCase

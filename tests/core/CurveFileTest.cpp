@@ -271,11 +271,19 @@ TEST(CurveReaders, FailuresSayWhatIsWrong)
     };
     const auto intoRamp = [&] { readCurveIntoRamp(path, ramp); };
     const auto strict = [&] { readCurveStrict(path, ramp); };
-    EXPECT_EQ(messageOf("1\t1,5\t2\t3\n", intoRamp), "'1,5' is not a valid integer value");
-    EXPECT_EQ(messageOf("1\t2\t3\n", intoRamp),
-              "the line of point 1 has 2 value(s), but red, green and blue are needed");
-    EXPECT_EQ(messageOf("256\t1\t2\t3\n", strict), "point 256 lies outside 0..255");
-    EXPECT_EQ(messageOf("8\t1\t70000\t3\n", strict), "the value 70000 of point 8 lies outside 0..65535");
+    // Each names the file's line, counted from 1 over every line, headers and empty ones too.
+    EXPECT_EQ(messageOf("1\t1,5\t2\t3\n", intoRamp), "'1,5' is not a valid integer value, line 1");
+    EXPECT_EQ(messageOf("Card\r\nMonitor\r\n\r\n1\t2\t3\n", intoRamp),
+              "the line of point 1 has 2 value(s), but red, green and blue are needed, line 4");
+    EXPECT_EQ(messageOf("256\t1\t2\t3\n", strict), "point 256 lies outside 0..255, line 1");
+    EXPECT_EQ(messageOf("0\t1\t2\t3\n8\t1\t70000\t3\n", strict),
+              "the value 70000 of point 8 lies outside 0..65535, line 2");
+    try {
+        writeFileAtomically(path, "x\n1\tMB\t2\t3\n");
+        readCurveIntoRamp(path, ramp);
+        FAIL() << "no failure";
+    } catch (const ConvertError&) { // the class stays what it was: Rampstarter names it
+    }
 }
 
 TEST(TableReader, AsksForTheChannelOncePerReadAndRecomputesBrightness)
@@ -303,7 +311,7 @@ TEST(TableReader, AsksForTheChannelOncePerReadAndRecomputesBrightness)
     EXPECT_EQ(questions, 1);
 }
 
-TEST(TableReader, ARefusedChannelFailsWithItsOwnText)
+TEST(TableReader, ARefusedChannelFailsWithItsOwnError)
 {
     TemporaryFolder folder;
     const std::string path = folder.file("one.crv1");
@@ -311,12 +319,7 @@ TEST(TableReader, ARefusedChannelFailsWithItsOwnText)
     tramparray ramp = identityRamp();
     tramparrayX brightness{};
     int kanal = 0;
-    try {
-        readCurveIntoTable(path, ramp, brightness, kanal, [] { return 0; });
-        FAIL() << "no failure";
-    } catch (const CurveFormatError& error) {
-        EXPECT_STREQ(error.what(), "Не был указан цветовой канал");
-    }
+    EXPECT_THROW(readCurveIntoTable(path, ramp, brightness, kanal, [] { return 0; }), NoChannelChosenError);
     EXPECT_EQ(ramp, identityRamp());
 }
 

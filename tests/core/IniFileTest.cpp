@@ -183,6 +183,46 @@ TEST(IniFile, FloatsUseTheGivenDecimalSeparator)
     }
 }
 
+struct LineBreakCase
+{
+    const char* name;
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+class IniLineBreaks : public testing::TestWithParam<LineBreakCase>
+{
+};
+
+TEST_P(IniLineBreaks, AreRefusedAndChangeNothing)
+{
+    // Linux file names may hold line breaks; written as they are, they would add a section and
+    // a key and move the keys after them.
+    IniFileWithText file("[LOADER]\nCount=1\nParam0=/curves/a.crv3\n");
+    const std::string before = file->text();
+    const LineBreakCase& row = GetParam();
+    try {
+        file->writeString(row.section, row.key, row.value);
+        FAIL() << "written";
+    } catch (const IniValueError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("Unable to write to " + file.path()))
+            << error.what();
+    }
+    EXPECT_EQ(file->text(), before);
+    file->save();
+    EXPECT_EQ(readFileBytes(file.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniLineBreaks,
+    testing::Values(LineBreakCase{"lf_in_a_value", "LOADER", "Param0", "curves/a\n[APP]\nIniDir=1"},
+                    LineBreakCase{"cr_in_a_value", "LOADER", "Param0", "curves/a\rIniDir=1"},
+                    LineBreakCase{"crlf_at_the_end", "LOADER", "Param1", "/b.crv3\r\n"},
+                    LineBreakCase{"lf_in_a_key", "LOADER", "Param\nIniDir", "1"},
+                    LineBreakCase{"lf_in_a_section", "NEW\n[APP", "IniDir", "1"}),
+    test::RowName());
+
 TEST(IniFile, AMissingFileIsEmptyAndIsCreatedBySave)
 {
     TemporaryFolder folder;

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EnumerationCase{"no_layout_at_all", "", {}, {}}),
     test::RowName());
 
-TEST(MonitorTable, EntriesCarryNamesHintsAndTheCurrentLut)
+TEST(MonitorTable, EntriesCarryNamesAndTheCurrentLut)
 {
     SimulatedDisplays displays(SimulatedDisplays::kTwoMonitors);
     displays.setRamp("two", test::sampleRamp(3));
@@ -91,8 +91,8 @@ TEST(MonitorTable, EntriesCarryNamesHintsAndTheCurrentLut)
     table.FindMonitors();
     ASSERT_EQ(table.count(), 2);
     const TMyMonitor& second = table[1];
-    EXPECT_EQ(second.NameVideocardHint, "Видеокарта монитора 2: <br><b>Card Two</b>");
-    EXPECT_EQ(second.NameMonitorHint, "Монитор 2: <br><b>Monitor Two</b>");
+    EXPECT_EQ(second.NameVideocard, "Card Two");
+    EXPECT_EQ(second.NameMonitor, "Monitor Two");
     EXPECT_EQ(second.DDCard.DeviceName, "\\\\.\\DISPLAY2");
     EXPECT_EQ(second.DDMon.DeviceName, "\\\\.\\DISPLAY2\\Monitor0");
     EXPECT_EQ(second.LUTdepth, 255);
@@ -107,12 +107,11 @@ TEST(MonitorTable, AMonitorThatCannotBeAddedIsReportedAndTheWalkGoesOn)
     const auto backend = openSimulatedDisplayGamma(displays.folder());
     MonitorTable table(*backend);
     std::vector<std::string> messages;
-    table.onMonitorFailed = [&](const std::string& text) { messages.push_back(text); };
+    table.onMonitorFailed = [&](const DisplayDevice& monitor, const std::string& reason) {
+        messages.push_back(monitor.DeviceString + ": " + reason);
+    };
     table.FindMonitors();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0],
-              "Ошибка при создании контекста монитора \"Broken One\" или при заполнении его массива: "
-              "the simulated display \"broken\" is broken");
+    EXPECT_EQ(messages, std::vector<std::string>{"Broken One: the simulated display \"broken\" is broken"});
     ASSERT_EQ(table.count(), 1);
     EXPECT_EQ(table[0].NameMonitor, "Good One");
 }
@@ -207,7 +206,6 @@ TEST(MonitorTable, ReEnumerationKeepsTheFieldsOfEntriesThatRemain)
     table.FindMonitors();
     ASSERT_EQ(table.count(), 2);
     EXPECT_EQ(table[0].NameMonitor, "Second");
-    EXPECT_EQ(table[0].NameMonitorHint, "Монитор 1: <br><b>Second</b>");
     EXPECT_TRUE(table[0].ButtonDown);
     EXPECT_TRUE(table[1].FromLUTButtonDown);
     EXPECT_FALSE(table[1].ButtonDown);

@@ -99,5 +99,49 @@ TEST(AtomicWrite, KeepsThePermissionsOfTheReplacedFile)
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
+TEST(AtomicWrite, ThroughASymbolicLinkTheLinkStaysAndItsTargetIsReplaced)
+{
+    // Dotfiles kept elsewhere and linked in: a relative link, an absolute one, and a chain.
+    TemporaryFolder home;
+    TemporaryFolder dotfiles;
+    const std::string target = dotfiles.file("Rampello.ini");
+    writeFileAtomically(target, "old");
+    ::chmod(target.c_str(), 0600);
+    std::filesystem::create_symlink(target, home.file("absolute.ini"));
+    std::filesystem::create_symlink("absolute.ini", home.file("chained.ini"));
+
+    writeFileAtomically(home.file("chained.ini"), "new");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(home.file("chained.ini")));
+    EXPECT_TRUE(std::filesystem::is_symlink(home.file("absolute.ini")));
+    EXPECT_EQ(readFileBytes(target), "new");
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "the target keeps its mode";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dotfiles.path()), {}), 1) << "temporary left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 2);
+
+    // A link whose target does not exist yet: the target is created, the link stays.
+    std::filesystem::create_symlink("later.ini", home.file("dangling.ini"));
+    writeFileAtomically(home.file("dangling.ini"), "created");
+    EXPECT_TRUE(std::filesystem::is_symlink(home.file("dangling.ini")));
+    EXPECT_EQ(readFileBytes(home.file("later.ini")), "created");
+}
+
+TEST(AtomicWrite, ANewFileGetsTheUsualModeLessTheUmask)
+{
+    TemporaryFolder folder;
+    const mode_t mask = ::umask(022);
+    writeFileAtomically(folder.file("new.crv3"), "x");
+    ::umask(mask);
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(folder.file("new.crv3").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
 } // namespace
 } // namespace rampello

@@ -80,15 +80,57 @@ TEST_F(RampstarterOnX, WithoutParametersItShowsTheUsageAndEndsWhenNoTerminalWait
     const ProgramResult run = rampstarter({});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.starts_with("\nRampstarter, version 1.3\n"));
-    EXPECT_TRUE(run.out.ends_with("Press any key to exit..."));
+    EXPECT_TRUE(run.out.ends_with("Press any key to exit...\n")) << "the shell's prompt starts a line";
 }
 
-TEST(RampstarterWithoutDisplay, SaysThatTheMonitorsAreMissing)
+TEST_F(RampstarterOnX, HelpAndVersionAnswerWithoutLoadingAndAFileCalledLikeThemStaysReachable)
 {
-    const ProgramResult run = test::runProgram(test::programPath("Rampstarter"), {"-m1", "x.crv3", "y.crv3"},
-                                               {{"DISPLAY", ""}, {"RAMPELLO_DISPLAYS", ""}});
+    for (const char* help : {"--help", "-h"}) {
+        const ProgramResult run = rampstarter({help});
+        EXPECT_EQ(run.exitCode, 0) << help;
+        EXPECT_TRUE(run.out.starts_with("\nRampstarter, version 1.3\n\nUsage 1: ")) << run.out;
+        EXPECT_TRUE(run.out.ends_with("Rampstarter - \"FullFileName for monitor 2.crv3\"\n\n")) << run.out;
+        EXPECT_EQ(run.out.find("Press any key"), std::string::npos) << "no key wait";
+    }
+    const ProgramResult version = rampstarter({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "Rampstarter, version 1.3\n");
+    EXPECT_EQ(server.crtcGamma(0), identityRamp());
+
+    writeFileAtomically(folder.file("-h"), test::crv3Text(test::sampleRamp(4)));
+    // Run from the file's folder, as a user would type it.
+    const ProgramResult file = test::runProgram(
+        "/bin/sh", {"-c", "cd \"$0\" && exec \"$1\" ./-h", folder.path(), test::programPath("Rampstarter")},
+        {{"DISPLAY", server.display()}, {"RAMPELLO_DISPLAYS", ""}});
+    EXPECT_EQ(file.out, "Monitor: 1\nLUT-file for monitor 1: ./-h\nDone!\n");
+    EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(4));
+}
+
+TEST_F(RampstarterOnX, ABadLineIsNamedByItsLineNumber)
+{
+    const std::string bad = folder.file("bad.crv3");
+    writeFileAtomically(bad, "Card\r\nMonitor\r\n\r\n\tR\tG\tB\r\n0\t0\t0\t0\r\n1\tMB\t0\t0\r\n");
+    const ProgramResult run = rampstarter({bad});
+    EXPECT_EQ(run.out, "Monitor: 1\nLUT-file for monitor 1: " + bad +
+                           "\nConvertError: 'MB' is not a valid integer value, line 6\n");
+    EXPECT_EQ(server.crtcGamma(0), identityRamp());
+}
+
+TEST(RampstarterWithoutDisplay, SaysFirstWhyTheDisplayCouldNotBeOpened)
+{
+    const std::string rampstarter = test::programPath("Rampstarter");
+    ProgramResult run = test::runProgram(rampstarter, {"-m1", "x.crv3", "y.crv3"},
+                                         {{"DISPLAY", ""}, {"RAMPELLO_DISPLAYS", ""}});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "Monitor: 1\nThis monitor is not present!\n");
+    EXPECT_EQ(run.out,
+              "Cannot open the display: DISPLAY is not set!\nMonitor: 1\nThis monitor is not present!\n");
+
+    // A display nobody serves.
+    run = test::runProgram(rampstarter, {"x.crv3"}, {{"DISPLAY", ":397"}, {"RAMPELLO_DISPLAYS", ""}});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out,
+              "Cannot open display \":397\": the X server does not answer or refuses the connection!\n"
+              "Monitors less than parameters!\n");
 }
 
 } // namespace

@@ -182,19 +182,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "Monitor: 2\nLUT-file for monitor 2: @good\nDone!\n",
                    Expect::Untouched,
                    Expect::Sample1},
-        LoaderCase{
-            "one_channel_file_fails_and_leaves_the_identity",
-            {"@crv1"},
-            "Monitor: 1\nLUT-file for monitor 1: @crv1\n"
-            "CurveFormatError: the line of point 0 has 1 value(s), but red, green and blue are needed\n",
-            Expect::Identity,
-            Expect::Untouched},
-        LoaderCase{
-            "unparsable_value_fails_and_leaves_the_identity",
-            {"-m2", "@bad"},
-            "Monitor: 2\nLUT-file for monitor 2: @bad\nConvertError: '1,5' is not a valid integer value\n",
-            Expect::Untouched,
-            Expect::Identity},
+        LoaderCase{"one_channel_file_fails_and_leaves_the_identity",
+                   {"@crv1"},
+                   "Monitor: 1\nLUT-file for monitor 1: @crv1\n"
+                   "CurveFormatError: the line of point 0 has 1 value(s), but red, green and blue are "
+                   "needed, line 3\n",
+                   Expect::Identity,
+                   Expect::Untouched},
+        LoaderCase{"unparsable_value_fails_and_leaves_the_identity",
+                   {"-m2", "@bad"},
+                   "Monitor: 2\nLUT-file for monitor 2: @bad\nConvertError: '1,5' is not a valid integer "
+                   "value, line 2\n",
+                   Expect::Untouched,
+                   Expect::Identity},
         LoaderCase{"points_left_out_stay_at_the_identity",
                    {"@half"},
                    "Monitor: 1\nLUT-file for monitor 1: @half\nDone!\n",

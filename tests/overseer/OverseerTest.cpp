@@ -178,10 +178,10 @@ TEST_P(BadCurveFiles, FailWithTheirNoticeAndLeaveTheDisplayAlone)
     EXPECT_EQ(displays.ramp("one"), sampleRamp(7));
     EXPECT_EQ(displays.ramp("two"), sampleRamp(2)); // the next item is still checked
     ASSERT_EQ(notices.size(), 2u);
-    EXPECT_EQ(
-        notices[0],
-        (Notice{NoticeKind::Error,
-                "In function \"OpenThisFile(" + bad + ",0)\" exception occurred: " + GetParam().message, 0}));
+    EXPECT_EQ(notices[0], (Notice{NoticeKind::Error,
+                                  "In function \"OpenThisFile(" + bad +
+                                      ",0)\" exception occurred: " + GetParam().message + ", line 261",
+                                  0}));
     EXPECT_EQ(notices[1], restoreNotice(2, "Card Two", "Monitor Two"));
 }
 

@@ -91,18 +91,24 @@ TEST_F(FirstStart, WithoutAFileEverythingTakesItsDefaultAndEveryOptionIsApplied)
     start();
     std::vector<std::string> applied;
     auto& notify = model().notify;
-    notify.skinsChanged = [&](bool on) { applied.push_back("skins " + std::to_string(on)); };
-    notify.extendedBordersChanged = [&](bool on) { applied.push_back("borders " + std::to_string(on)); };
-    notify.languageChanged = [&](LanguageChoice c) {
-        applied.push_back("language " + std::to_string(int(c)));
-    };
-    notify.curveShownChanged = [&](MainCurve c, bool on) {
+    std::vector<Subscription> subscriptions;
+    subscriptions.push_back(
+        notify.skinsChanged.subscribe([&](bool on) { applied.push_back("skins " + std::to_string(on)); }));
+    subscriptions.push_back(notify.extendedBordersChanged.subscribe(
+        [&](bool on) { applied.push_back("borders " + std::to_string(on)); }));
+    subscriptions.push_back(notify.languageChanged.subscribe(
+        [&](LanguageChoice c) { applied.push_back("language " + std::to_string(int(c))); }));
+    subscriptions.push_back(notify.curveShownChanged.subscribe([&](MainCurve c, bool on) {
         applied.push_back("curve " + std::to_string(int(c)) + " " + std::to_string(on));
-    };
-    notify.axesChanged = [&](bool on) { applied.push_back("axes " + std::to_string(on)); };
-    notify.hintsChanged = [&](bool on) { applied.push_back("hints " + std::to_string(on)); };
-    notify.settingsFolderChanged = [&](const std::string& path) { applied.push_back("folder " + path); };
-    notify.mainWindowPlacementRead = [&] { applied.push_back("placement"); };
+    }));
+    subscriptions.push_back(
+        notify.axesChanged.subscribe([&](bool on) { applied.push_back("axes " + std::to_string(on)); }));
+    subscriptions.push_back(
+        notify.hintsChanged.subscribe([&](bool on) { applied.push_back("hints " + std::to_string(on)); }));
+    subscriptions.push_back(notify.settingsFolderChanged.subscribe(
+        [&](const std::string& path) { applied.push_back("folder " + path); }));
+    subscriptions.push_back(
+        notify.mainWindowPlacementRead.subscribe([&] { applied.push_back("placement"); }));
 
     EXPECT_EQ(read(), std::vector<std::string>{});
 
@@ -252,10 +258,10 @@ TEST_F(FullWriteThenRead, GivesBackEveryValue)
     m.ContrastScaleFactor = 1;
     m.toolWindows = {false, false, false, true, false, false};
     m.ListDirProfiles = "/a;/b c";
-    m.notify.captureMainWindowPlacement = [&] {
+    const Subscription capture = m.notify.captureMainWindowPlacement.subscribe([&] {
         m.WinPlace = {ShowState::Maximized, 100, 50, 700, 500};
         m.HelpPanelOpen = true;
-    };
+    });
     changeEverything(monitors[0], 0);
     changeEverything(monitors[1], 1);
     const TMyMonitors written = monitors;
@@ -395,7 +401,8 @@ TEST_P(Locales, ChooseTheLanguageAndAreWrittenBackAsItsIdentifier)
     createFolders(perUser());
     writeFileAtomically(perUserFile(), std::string("[APP]\nLocale=") + GetParam().value + "\n");
     start();
-    model().notify.languageChanged = [&](LanguageChoice choice) { applied = choice; };
+    const Subscription subscription =
+        model().notify.languageChanged.subscribe([&](LanguageChoice choice) { applied = choice; });
     read();
     EXPECT_EQ(model().language(), GetParam().choice);
     EXPECT_EQ(applied, GetParam().choice);
@@ -467,7 +474,8 @@ TEST_F(SettingsFileReading, APerUserFolderThatCannotBeCreatedIsReportedAndTheRea
     blockPerUserFolder();
     start();
     bool placed = false;
-    model().notify.mainWindowPlacementRead = [&] { placed = true; };
+    const Subscription subscription =
+        model().notify.mainWindowPlacementRead.subscribe([&] { placed = true; });
     monitors[0].VisCalVal.CurPoint = 3;
     const auto problems = read();
     ASSERT_EQ(problems.size(), 1u);
@@ -487,7 +495,8 @@ TEST_F(SettingsFileReading, ResetInTheProgramFolderMovesTheSettingsToThePerUserF
     EXPECT_FALSE(model().Hints());
     monitors[0].VisCalVal.CurPoint = 3;
     std::string movedTo;
-    model().notify.settingsFolderChanged = [&](const std::string& path) { movedTo = path; };
+    const Subscription subscription =
+        model().notify.settingsFolderChanged.subscribe([&](const std::string& path) { movedTo = path; });
 
     EXPECT_EQ(file().ResetToDefaults(monitors, screens), std::vector<std::string>{});
 
@@ -516,6 +525,33 @@ TEST_F(SettingsFileReading, AFailedWriteNamesTheFileAndLeavesTheOldOneWhole)
     }
     EXPECT_EQ(message, "Unable to write to " + perUserFile());
     EXPECT_EQ(readFileBytes(perUserFile()), old);
+}
+
+TEST_F(SettingsFileReading, AnAutoloadPathWithALineBreakIsRefusedAndTheFileKeepsItsShape)
+{
+    const std::string old = "[LOADER]\nCount=1\nParam0=/curves/a.crv3\nParamCheck0=1\n";
+    readText(old);
+    model().autoloadList = {{"curves/a\n[APP]\nIniDir=1", true}};
+    EXPECT_THROW(save(), IniValueError);
+    EXPECT_EQ(readFileBytes(perUserFile()), old);
+    EXPECT_FALSE(fileExists(programFile()));
+}
+
+TEST_F(SettingsFileReading, AnExistingFileThatCannotBeReadIsNotOverwrittenAndSaysSo)
+{
+    // Something that exists under the file's name but cannot be read as one (root reads every
+    // file, so a folder stands in for an unreadable file).
+    createFolders(perUserFile() + "/kept");
+    start();
+    read();
+    std::string message;
+    try {
+        save();
+    } catch (const IniWriteError& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(message, "Unable to write to " + perUserFile());
+    EXPECT_TRUE(directoryExists(perUserFile() + "/kept"));
 }
 
 TEST_F(SettingsFileReading, TheDialogWritesItsLoaderKeysAndLeavesTheRest)
