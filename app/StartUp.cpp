@@ -53,12 +53,12 @@ void describeApplication()
 
 } // namespace
 
-int StartUp::run(int argc, char* argv[])
+int StartUp::run(int argc, char* argv[], const Companions& companions)
 {
-    return argc > 1 ? runHiddenLoader(argc, argv) : runInteractive(argc, argv);
+    return argc > 1 ? runHiddenLoader(argc, argv) : runInteractive(argc, argv, companions);
 }
 
-int StartUp::runInteractive(int argc, char* argv[])
+int StartUp::runInteractive(int argc, char* argv[], const Companions& companions)
 {
     if (!displayAvailable()) {
         std::fputs("Rampello: нет дисплея, на котором можно показать окно программы (не задана переменная "
@@ -78,6 +78,7 @@ int StartUp::runInteractive(int argc, char* argv[])
     RampelloService service;
     QObject::connect(&service, &RampelloService::overseerState, &form, &TRampelloForm1::OverseerState);
     service.registerOnSessionBus();
+    const std::unique_ptr<QObject> companionWindows = companions ? companions(form) : nullptr;
 
     // Terminated by the session or the user, Rampello ends as its window's close ends it: with the
     // settings written. A session that ends asks for them to be kept without closing anything.
