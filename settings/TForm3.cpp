@@ -77,8 +77,6 @@ TForm3::TForm3(TRampelloForm1& mainWindow)
 {
     setObjectName("TForm3");
     setWindowTitle(tr("Настройки"));
-    setMinimumSize(480, 360);
-    resize(480, 360);
     askCurveFile = [](QWidget* parent, const QString& startFolder) {
         return CurveFileDialogs::askOpen(parent, startFolder);
     };
@@ -91,6 +89,10 @@ TForm3::TForm3(TRampelloForm1& mainWindow)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_pages);
+    // 480 by 360 at least, and never smaller than its captions need (they are longer in some
+    // fonts and languages).
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(480, 360)));
+    resize(minimumSize());
 
     connectMainWindow();
 }
@@ -103,6 +105,7 @@ QWidget* TForm3::buildAutoloadPage()
     auto* grid = new QGridLayout(page);
 
     auto* label = new QLabel(tr("Файлы для автозагрузки (в порядке  возрастания номеров мониторов):"));
+    label->setWordWrap(true);
     grid->addWidget(label, 0, 0, 1, 3);
 
     m_listWidget = named(new QListWidget, "AutoloadList");
@@ -437,6 +440,8 @@ void TForm3::showList()
     }
     m_listWidget->setCurrentRow(m_list.selected());
     m_filling = false;
+    // The main window's own write at its close keeps the list too.
+    m_main.settings().autoloadList = lines;
     updateMoveButtons();
 }
 
@@ -455,6 +460,7 @@ void TForm3::listItemChanged()
     std::vector<AutoloadLine>& lines = m_list.lines();
     for (int k = 0; k < m_listWidget->count() && k < int(lines.size()); ++k)
         lines[size_t(k)].ticked = m_listWidget->item(k)->checkState() == Qt::Checked;
+    m_main.settings().autoloadList = lines;
 }
 
 void TForm3::updateMoveButtons()
