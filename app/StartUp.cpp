@@ -75,10 +75,11 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
 
     const std::unique_ptr<DisplayGamma> display = openDisplayGamma();
     TRampelloForm1 form(*display, ProgramPaths::ofRunningProgram());
+    // Made before the name is taken on the bus: whoever sees the name finds the whole program.
+    const std::unique_ptr<QObject> companionWindows = companions ? companions(form) : nullptr;
     RampelloService service;
     QObject::connect(&service, &RampelloService::overseerState, &form, &TRampelloForm1::OverseerState);
     service.registerOnSessionBus();
-    const std::unique_ptr<QObject> companionWindows = companions ? companions(form) : nullptr;
 
     // Terminated by the session or the user, Rampello ends as its window's close ends it: with the
     // settings written. A session that ends asks for them to be kept without closing anything.

@@ -3,6 +3,7 @@
 
 #include "AutoloadList.h"
 
+#include "FileSizeLimit.h"
 #include "ProgramRun.h"
 #include "RowName.h"
 #include "SettingsFile.h"
@@ -215,6 +216,31 @@ TEST_F(Registration, RefusedWriteFailsAndLeavesThePreviousEntryWhole)
     EXPECT_FALSE(reason.empty());
     ::chmod(config.file("autostart").c_str(), 0755);
     EXPECT_EQ(readFileBytes(entry.path()), before);
+}
+
+TEST_F(Registration, FullDiskFailsAndLeavesThePreviousEntryWhole)
+{
+    AutoloadList list;
+    list.lines() = {{"/c/a.crv3", true}};
+    ASSERT_EQ(list.registerEntry(entry, "/opt/r/Rampello"), AutoloadList::Registration::Written);
+    const std::string before = readFileBytes(entry.path());
+    list.lines() = {{"/c/other.crv3", true}};
+    std::string reason;
+    {
+        const test::FileSizeLimit full(16);
+        EXPECT_EQ(list.registerEntry(entry, "/opt/r/Rampello", &reason), AutoloadList::Registration::Failed);
+    }
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(readFileBytes(entry.path()), before);
+}
+
+TEST_F(Registration, MissingAutostartFolderIsCreated)
+{
+    const AutostartEntry deep(config.file("new/config/autostart/Rampello.desktop"));
+    AutoloadList list;
+    list.lines() = {{"/c/a.crv3", true}};
+    ASSERT_EQ(list.registerEntry(deep, "/opt/r/Rampello"), AutoloadList::Registration::Written);
+    EXPECT_EQ(deep.read(), std::string(R"("/opt/r/Rampello" "/c/a.crv3")"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "AutostartEntry.h"
 #include "ErrorLog.h"
+#include "FileSizeLimit.h"
 #include "HiddenLoader.h"
 #include "SimulatedDisplays.h"
 #include "TForm3.h"
@@ -173,6 +174,23 @@ TEST_F(SettingsDialog, PathWithALineBreakIsRefusedWithAMessageAndTheEntryStays)
     EXPECT_NE(messages[0].find("перевод строки"), std::string::npos) << messages[0];
     EXPECT_EQ(readFileBytes(entry().path()), before);
     EXPECT_TRUE(button("ButtonCancel")->isEnabled());
+}
+
+TEST_F(SettingsDialog, RefusedWriteShowsTheFailureStateAndKeepsThePreviousEntry)
+{
+    open();
+    showDialog();
+    replaceLine(0, "/curves/a.crv3");
+    click("ButtonCreate");
+    const std::string before = readFileBytes(entry().path());
+    replaceLine(1, "/curves/b.crv3");
+    {
+        const test::FileSizeLimit full(16);
+        click("ButtonCreate");
+    }
+    EXPECT_FALSE(button("ButtonCancel")->isEnabled());
+    EXPECT_FALSE(button("ButtonLoad")->isEnabled());
+    EXPECT_EQ(readFileBytes(entry().path()), before);
 }
 
 TEST_F(SettingsDialog, MovedProgramShowsTheWarningUntilChange)
