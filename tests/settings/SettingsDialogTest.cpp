@@ -193,6 +193,29 @@ TEST_F(SettingsDialog, RefusedWriteShowsTheFailureStateAndKeepsThePreviousEntry)
     EXPECT_EQ(readFileBytes(entry().path()), before);
 }
 
+TEST_F(SettingsDialog, FileFieldTakesTheFoundFileAndTheMainWindowsCurveFilesAndEscReleasesTheButton)
+{
+    open();
+    showDialog();
+    QString startedIn;
+    dialog->askCurveFile = [&](QWidget*, const QString& startFolder) {
+        startedIn = startFolder;
+        return QString("/curves/found.crv3");
+    };
+    QTest::mouseClick(child<QToolButton>(dialog.get(), "ButtonFind"), Qt::LeftButton);
+    EXPECT_EQ(startedIn, form->curveStartFolder());
+    EXPECT_EQ(startedIn.toStdString(), program.path() + "/");
+    QLineEdit* field = child<QLineEdit>(dialog.get(), "FileField");
+    EXPECT_EQ(field->text().toStdString(), "/curves/found.crv3");
+
+    emit form->curveFileChosen("/curves/saved.crv3");
+    EXPECT_EQ(field->text().toStdString(), "/curves/saved.crv3");
+
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(child<QToolButton>(form.get(), "ButtonSettings")->isChecked());
+}
+
 TEST_F(SettingsDialog, MovedProgramShowsTheWarningUntilChange)
 {
     ASSERT_TRUE(entry().write(autoloadValue("/old/place/Rampello", {{"/curves/a.crv3", true}})));
