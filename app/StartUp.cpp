@@ -53,12 +53,12 @@ void describeApplication()
 
 } // namespace
 
-int StartUp::run(int argc, char* argv[])
+int StartUp::run(int argc, char* argv[], const Companions& companions)
 {
-    return argc > 1 ? runHiddenLoader(argc, argv) : runInteractive(argc, argv);
+    return argc > 1 ? runHiddenLoader(argc, argv) : runInteractive(argc, argv, companions);
 }
 
-int StartUp::runInteractive(int argc, char* argv[])
+int StartUp::runInteractive(int argc, char* argv[], const Companions& companions)
 {
     if (!displayAvailable()) {
         std::fputs("Rampello: нет дисплея, на котором можно показать окно программы (не задана переменная "
@@ -75,6 +75,8 @@ int StartUp::runInteractive(int argc, char* argv[])
 
     const std::unique_ptr<DisplayGamma> display = openDisplayGamma();
     TRampelloForm1 form(*display, ProgramPaths::ofRunningProgram());
+    // Made before the name is taken on the bus: whoever sees the name finds the whole program.
+    const std::unique_ptr<QObject> companionWindows = companions ? companions(form) : nullptr;
     RampelloService service;
     QObject::connect(&service, &RampelloService::overseerState, &form, &TRampelloForm1::OverseerState);
     service.registerOnSessionBus();

@@ -914,6 +914,33 @@ CorrectionWindowClosing::Windows TRampelloForm1::correctionWindows()
     return windows;
 }
 
+int TRampelloForm1::monitorTabCount() const
+{
+    return m_ui->MonitorTabs->count();
+}
+
+void TRampelloForm1::setSettingsButtonPressed(bool pressed)
+{
+    m_ui->ButtonSettings->setChecked(pressed);
+}
+
+bool TRampelloForm1::resetSettingsToDefaults()
+{
+    if (!CorrectionWindowClosing::closeAll(m_monitors.count(), correctionWindows()))
+        return false;
+    try {
+        showMessages(m_settingsFile.ResetToDefaults(m_monitors.monitors(), screenGeometry(m_monitors)));
+    } catch (const std::exception& error) {
+        showMessage(QString::fromUtf8(error.what()));
+        return false;
+    }
+    // The window is built again as at the start, from the defaults.
+    FindMonitors();
+    FirstDisplay();
+    showInPlacement();
+    return true;
+}
+
 void TRampelloForm1::TestWarningRegPath()
 {
     const std::optional<std::string> value = AutostartEntry().read();

@@ -94,6 +94,15 @@ public:
     // while it is paused or has ended.
     void OverseerState(int started, int paused);
 
+    // For the settings dialog: the program's paths, the number of monitor tabs, the settings
+    // button's state, the shown monitor refilled after its LUT was loaded, and the reset of every
+    // setting to its default (false when a correction window stays open or the file stays).
+    const ProgramPaths& paths() const { return m_paths; }
+    int monitorTabCount() const;
+    void setSettingsButtonPressed(bool pressed);
+    void refillCurrentMonitor();
+    bool resetSettingsToDefaults();
+
     MonitorTable& MyMonitors() { return m_monitors; }
     const TColorSpacesArr& ColorSpacesArr() const { return m_colorSpaces; }
     // The open windows of every monitor, correction windows first among them.
@@ -133,7 +142,6 @@ private:
 
     void cellSelected();
     void applyTabControls();
-    void refillCurrentMonitor();
     void fillColorSpaceBox();
     void colorSpaceTextEdited(const QString& text);
     void colorSpaceEntryChosen(int index);

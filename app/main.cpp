@@ -2,8 +2,11 @@
 // parameters it loads the curve files they name onto the monitors and ends.
 
 #include "StartUp.h"
+#include "TForm3.h"
 
 int main(int argc, char* argv[])
 {
-    return rampello::StartUp::run(argc, argv);
+    return rampello::StartUp::run(argc, argv, [](rampello::TRampelloForm1& mainWindow) {
+        return std::make_unique<rampello::TForm3>(mainWindow);
+    });
 }

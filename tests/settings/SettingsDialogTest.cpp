@@ -1,0 +1,322 @@
+// The settings dialog beside the main window on simulated displays, driven through its buttons
+// as a user drives it.
+
+#include "AutostartEntry.h"
+#include "ErrorLog.h"
+#include "FileSizeLimit.h"
+#include "HiddenLoader.h"
+#include "SimulatedDisplays.h"
+#include "TForm3.h"
+#include "TRampelloForm1.h"
+#include "TextFile.h"
+#include "WidgetTestApplication.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace rampello {
+namespace {
+
+using test::sampleRamp;
+
+class SettingsDialog : public testing::Test
+{
+protected:
+    test::TemporaryFolder home;    // the user's data and configuration folders
+    test::TemporaryFolder program; // the program folder
+    test::TemporaryFolder curves;
+    test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
+    std::unique_ptr<DisplayGamma> backend;
+    std::unique_ptr<TRampelloForm1> form;
+    std::unique_ptr<TForm3> dialog;
+
+    void SetUp() override
+    {
+        test::widgetApplication();
+        ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        form.reset();
+    }
+
+    std::string programPath() const { return program.path() + "/Rampello"; }
+    AutostartEntry entry() const { return AutostartEntry(home.file("config/autostart/Rampello.desktop")); }
+    std::string settingsFile() const { return home.file("data/Vortanov/Rampello/Rampello.ini"); }
+
+    void open()
+    {
+        backend = openSimulatedDisplayGamma(displays.folder());
+        form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
+        dialog = std::make_unique<TForm3>(*form);
+        form->FirstDisplay();
+    }
+    // The settings button of the main window, pressed: the dialog shows.
+    void showDialog()
+    {
+        child<QToolButton>(form.get(), "ButtonSettings")->setChecked(true);
+        ASSERT_TRUE(dialog->isVisible());
+    }
+
+    template <typename Widget> Widget* child(QWidget* parent, const char* name) const
+    {
+        auto* widget = parent->findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QPushButton* button(const char* name) const { return child<QPushButton>(dialog.get(), name); }
+    void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    QListWidget* list() const { return child<QListWidget>(dialog.get(), "AutoloadList"); }
+    std::vector<std::string> shownLines() const
+    {
+        std::vector<std::string> lines;
+        for (int k = 0; k < list()->count(); ++k)
+            lines.push_back((list()->item(k)->checkState() == Qt::Checked ? "[x] " : "[ ] ") +
+                            list()->item(k)->text().toStdString());
+        return lines;
+    }
+    // The file field takes `path`, then "Заменить" on line `line`.
+    void replaceLine(int line, const std::string& path) const
+    {
+        list()->setCurrentRow(line);
+        child<QLineEdit>(dialog.get(), "FileField")->setText(QString::fromStdString(path));
+        click("ButtonReplace");
+    }
+    std::string curveFile(const std::string& name, int seed) const
+    {
+        const std::string path = curves.file(name);
+        writeFileAtomically(path, test::crv3Text(sampleRamp(seed)));
+        return path;
+    }
+};
+
+TEST_F(SettingsDialog, CreateChangeAndCancelTheAutoloadEntryAndCloseWritesTheList)
+{
+    open();
+    showDialog();
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"[ ] 1. -", "[ ] 2. -"}));
+    EXPECT_EQ(button("ButtonCreate")->text().toStdString(), "Создать");
+    EXPECT_FALSE(button("ButtonCancel")->isEnabled());
+    EXPECT_FALSE(button("ButtonLoad")->isEnabled());
+
+    const std::string left = "/curves/left monitor.crv3";
+    replaceLine(0, left);
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"[x] 1. " + left, "[ ] 2. -"}));
+    click("ButtonCreate");
+    EXPECT_EQ(entry().read(), autoloadValue(programPath(), {{left, true}, {"-", false}}));
+    EXPECT_EQ(button("ButtonCreate")->text().toStdString(), "Изменить");
+    EXPECT_TRUE(button("ButtonCancel")->isEnabled());
+    EXPECT_TRUE(button("ButtonLoad")->isEnabled());
+
+    // The list moves: the right monitor's file goes first.
+    const std::string right = "/curves/right.crv3";
+    replaceLine(1, right);
+    list()->setCurrentRow(1);
+    QTest::mouseClick(child<QToolButton>(dialog.get(), "ButtonUp"), Qt::LeftButton);
+    EXPECT_EQ(list()->currentRow(), 0);
+    EXPECT_FALSE(child<QToolButton>(dialog.get(), "ButtonUp")->isEnabled());
+    click("ButtonCreate");
+    EXPECT_EQ(entry().read(), autoloadValue(programPath(), {{right, true}, {left, true}}));
+
+    // Unticking a line writes it as "-"; shown again, the line comes back from the settings file.
+    list()->item(1)->setCheckState(Qt::Unchecked);
+    click("ButtonCreate");
+    EXPECT_EQ(entry().read(), autoloadValue(programPath(), {{right, true}, {"-", false}}));
+    dialog->close();
+    EXPECT_FALSE(child<QToolButton>(form.get(), "ButtonSettings")->isChecked());
+    const std::string ini = readFileBytes(settingsFile());
+    const std::vector<std::string> order = {
+        "Count=2",    "IsDelay=",        "Delay=",        "Rampwarden=",    "RampwardenForceLoad=",
+        "TimerLoad=", "Param0=" + right, "ParamCheck0=1", "Param1=" + left, "ParamCheck1=0"};
+    size_t at = 0;
+    for (const std::string& key : order) {
+        const size_t found = ini.find(key, at);
+        ASSERT_NE(found, std::string::npos) << key << " in order in\n" << ini;
+        at = found;
+    }
+    showDialog();
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"[x] 1. " + right, "[ ] 2. " + left}));
+
+    click("ButtonCancel");
+    EXPECT_EQ(entry().read(), std::nullopt);
+    EXPECT_EQ(button("ButtonCreate")->text().toStdString(), "Создать");
+    EXPECT_FALSE(button("ButtonCancel")->isEnabled());
+    EXPECT_FALSE(button("ButtonLoad")->isEnabled());
+
+    // Released on the main window, the settings button closes the dialog.
+    child<QToolButton>(form.get(), "ButtonSettings")->setChecked(false);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(SettingsDialog, PathWithALineBreakIsRefusedWithAMessageAndTheEntryStays)
+{
+    // Written by hand (or by another program): the entry can hold any path.
+    ASSERT_TRUE(entry().write(autoloadValue(programPath(), {{"/curves/a\n.crv3", true}})));
+    const std::string before = readFileBytes(entry().path());
+    open();
+    showDialog();
+    EXPECT_EQ(button("ButtonCreate")->text().toStdString(), "Изменить");
+    const std::vector<std::string> messages = test::answeringMessageBoxes([&] { click("ButtonCreate"); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("перевод строки"), std::string::npos) << messages[0];
+    EXPECT_EQ(readFileBytes(entry().path()), before);
+    EXPECT_TRUE(button("ButtonCancel")->isEnabled());
+}
+
+TEST_F(SettingsDialog, RefusedWriteShowsTheFailureStateAndKeepsThePreviousEntry)
+{
+    open();
+    showDialog();
+    replaceLine(0, "/curves/a.crv3");
+    click("ButtonCreate");
+    const std::string before = readFileBytes(entry().path());
+    replaceLine(1, "/curves/b.crv3");
+    {
+        const test::FileSizeLimit full(16);
+        click("ButtonCreate");
+    }
+    EXPECT_FALSE(button("ButtonCancel")->isEnabled());
+    EXPECT_FALSE(button("ButtonLoad")->isEnabled());
+    EXPECT_EQ(readFileBytes(entry().path()), before);
+}
+
+TEST_F(SettingsDialog, FileFieldTakesTheFoundFileAndTheMainWindowsCurveFilesAndEscReleasesTheButton)
+{
+    open();
+    showDialog();
+    QString startedIn;
+    dialog->askCurveFile = [&](QWidget*, const QString& startFolder) {
+        startedIn = startFolder;
+        return QString("/curves/found.crv3");
+    };
+    QTest::mouseClick(child<QToolButton>(dialog.get(), "ButtonFind"), Qt::LeftButton);
+    EXPECT_EQ(startedIn, form->curveStartFolder());
+    EXPECT_EQ(startedIn.toStdString(), program.path() + "/");
+    QLineEdit* field = child<QLineEdit>(dialog.get(), "FileField");
+    EXPECT_EQ(field->text().toStdString(), "/curves/found.crv3");
+
+    emit form->curveFileChosen("/curves/saved.crv3");
+    EXPECT_EQ(field->text().toStdString(), "/curves/saved.crv3");
+
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(child<QToolButton>(form.get(), "ButtonSettings")->isChecked());
+}
+
+TEST_F(SettingsDialog, MovedProgramShowsTheWarningUntilChange)
+{
+    ASSERT_TRUE(entry().write(autoloadValue("/old/place/Rampello", {{"/curves/a.crv3", true}})));
+    open();
+    QWidget* warning = child<QWidget>(form.get(), "AutoloadWarning");
+    EXPECT_TRUE(warning->isVisibleTo(form.get()));
+    showDialog();
+    EXPECT_EQ(button("ButtonCreate")->text().toStdString(), "Изменить");
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"[x] 1. /curves/a.crv3", "[ ] 2. -"}));
+    EXPECT_TRUE(warning->isVisibleTo(form.get()));
+    click("ButtonCreate");
+    EXPECT_FALSE(warning->isVisibleTo(form.get()));
+    EXPECT_EQ(autoloadProgramPath(*entry().read()), programPath());
+}
+
+TEST_F(SettingsDialog, LoadNowWritesTheRegisteredFilesAndLogsWhenMonitorsAreFewer)
+{
+    const std::string one = curveFile("one.crv3", 5);
+    const std::string two = curveFile("two.crv3", 6);
+    const std::string three = curveFile("three.crv3", 7);
+    ASSERT_TRUE(entry().write(autoloadValue(programPath(), {{one, true}, {two, true}, {three, true}})));
+    ::mkdir(home.file("data").c_str(), 0755);
+    ::mkdir(home.file("data/Vortanov").c_str(), 0755);
+    ::mkdir(home.file("data/Vortanov/Rampello").c_str(), 0755);
+    open();
+    showDialog();
+    EXPECT_NE(displays.ramp("one"), sampleRamp(5));
+    click("ButtonLoad");
+    EXPECT_EQ(displays.ramp("one"), sampleRamp(5));
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(6));
+    // The main window shows the loaded LUT of its monitor.
+    QTableView* table = child<QTableView>(form.get(), "LutTable");
+    EXPECT_EQ(table->model()->index(10, int(Channel::Red)).data().toString().toInt(),
+              rampValue(sampleRamp(5), Channel::Red, 10));
+    const std::string log = readFileBytes(home.file("data/Vortanov/Rampello/RampelloErrorLog.txt"));
+    EXPECT_NE(log.find(HiddenLoader::fewerMonitorsText().toStdString()), std::string::npos) << log;
+
+    // Ctrl+Alt+W of the main window does the same.
+    displays.setRamp("two", identityRamp());
+    emit form->loadAutoloadFilesRequested();
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(6));
+}
+
+TEST_F(SettingsDialog, OptionsApplyAtOnceAndDefaultsLeaveTheAutoloadEntry)
+{
+    const std::string value = autoloadValue(programPath(), {{"/curves/a.crv3", true}});
+    ASSERT_TRUE(entry().write(value));
+    open();
+    showDialog();
+    SettingsModel& settings = form->settings();
+
+    child<QCheckBox>(dialog.get(), "CheckHints")->setChecked(false);
+    EXPECT_FALSE(settings.Hints());
+    child<QCheckBox>(dialog.get(), "CheckAxes")->setChecked(false);
+    EXPECT_FALSE(settings.Axes());
+    child<QCheckBox>(dialog.get(), "CheckSkins")->setChecked(false);
+    EXPECT_FALSE(settings.Skins());
+    EXPECT_FALSE(child<QWidget>(dialog.get(), "ComboSkin")->isEnabled());
+    child<QCheckBox>(dialog.get(), "CheckStayOnTop")->setChecked(false);
+    EXPECT_FALSE(settings.toolWindows.StayOnTop);
+    child<QRadioButton>(dialog.get(), "RadioInside")->setChecked(true);
+    EXPECT_FALSE(settings.toolWindows.MainTestTable);
+
+    QSpinBox* width = child<QSpinBox>(dialog.get(), "SpinWidth");
+    width->setValue(51);
+    EXPECT_EQ(settings.TableSize.WidthTestSquare, 52);
+    EXPECT_EQ(width->value(), 52);
+    child<QSpinBox>(dialog.get(), "SpinHeight")->setValue(0);
+    EXPECT_EQ(settings.TableSize.HeightTestSquare, 50);
+
+    dialog->close(); // writes the file
+    showDialog();
+    test::answeringMessageBoxes([&] { click("ButtonDefaults"); });
+    EXPECT_TRUE(settings.Hints());
+    EXPECT_TRUE(settings.Axes());
+    EXPECT_TRUE(settings.Skins());
+    EXPECT_TRUE(settings.toolWindows.StayOnTop);
+    EXPECT_TRUE(child<QCheckBox>(dialog.get(), "CheckHints")->isChecked());
+    EXPECT_EQ(settings.TableSize.WidthTestSquare, 50);
+    EXPECT_EQ(entry().read(), value);
+    EXPECT_EQ(shownLines(), (std::vector<std::string>{"[x] 1. /curves/a.crv3", "[ ] 2. -"}));
+}
+
+TEST_F(SettingsDialog, LanguageButtonsWaitForLanguageSwitchingAndEveryControlIsNamed)
+{
+    open();
+    showDialog();
+    for (const char* name : {"RadioLanguageAuto", "RadioLanguageRussian", "RadioLanguageEnglish"}) {
+        QRadioButton* language = child<QRadioButton>(dialog.get(), name);
+        EXPECT_FALSE(language->isEnabled()) << name;
+        EXPECT_FALSE(language->toolTip().isEmpty()) << name;
+    }
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
+            continue;
+        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QSpinBox*>(control) ||
+            qobject_cast<QLineEdit*>(control) || qobject_cast<QListWidget*>(control)) {
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace rampello
