@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <utility>
 
@@ -84,23 +83,6 @@ int32_t clampedToInt32(int64_t value)
     return int32_t(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
 }
 
-// The ".csp" files of a folder (letter case of the extension does not matter), in name order.
-std::vector<std::string> colorSpaceFiles(const std::string& folder)
-{
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        std::string extension = fileExtension(name);
-        std::transform(extension.begin(), extension.end(), extension.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-        if (extension == ".csp" && fileExists(folder + name))
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 } // namespace
 
 TColorSpace readColorSpaceFile(const std::string& folder, const std::string& FileName)
@@ -127,12 +109,12 @@ ColorSpacesLoad LoadColorSpaces(const std::string& programFolder)
 {
     ColorSpacesLoad load;
     const std::string folder = programFolder + kColorSpacesFolder;
-    std::vector<std::string> files = colorSpaceFiles(folder);
+    std::vector<std::string> files = filesWithExtension(folder, ".csp");
     if (files.empty()) {
         std::string error;
         if (!ExtractToFile(defaultColorSpaceResource(), folder, kDefaultColorSpaceFileName, error))
             load.errorLog.push_back(error);
-        files = colorSpaceFiles(folder);
+        files = filesWithExtension(folder, ".csp");
         if (files.empty())
             load.problems.push_back(
                 {ColorSpaceProblem::Kind::DefaultNotCreated, folder + kDefaultColorSpaceFileName, {}});

@@ -56,6 +56,15 @@ public:
                                                     const DisplayDevice& monitor) = 0;
     // The platform's count of monitors on the desktop.
     virtual int MonitorCount() = 0;
+    // The monitor whose picture holds point (x, y), in device pixels, of the desktop the
+    // program's windows are on; nothing when no monitor shows it or the backend cannot tell where
+    // its monitors sit. Knows the monitors of the last enumeration.
+    virtual std::optional<DisplayDevice> MonitorAt(int x, int y)
+    {
+        (void)x;
+        (void)y;
+        return std::nullopt;
+    }
 };
 
 // The backend the environment selects: simulated displays when RAMPELLO_DISPLAYS names a folder,

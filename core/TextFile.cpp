@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -309,6 +310,26 @@ void createFolders(const std::string& path)
     if (error || !directoryExists(path))
         throw FileError("Unable to create directory " + path + ": " +
                         (error ? error.message() : std::string("a file of that name is in the way")));
+}
+
+std::vector<std::string> filesWithExtension(const std::string& folder, std::string_view extension)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    const auto hasExtension = [&](const std::string& name) {
+        return name.size() >= extension.size() &&
+               std::equal(extension.begin(), extension.end(), name.end() - std::ptrdiff_t(extension.size()),
+                          [&](char a, char b) { return lower(a) == lower(b); });
+    };
+    const std::string prefix = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        if (hasExtension(name) && fileExists(prefix + name))
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool fileExists(const std::string& path)

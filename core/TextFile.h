@@ -48,6 +48,11 @@ void writeFileAtomically(const std::string& path, std::string_view content);
 // directory <path>" with the reason.
 void createFolders(const std::string& path);
 
+// The names of the regular files (or links to them) in `folder` whose names end with
+// `extension` (".csp"), letter case of ASCII letters aside, in byte order of the names. Nothing
+// when the folder cannot be listed.
+std::vector<std::string> filesWithExtension(const std::string& folder, std::string_view extension);
+
 bool fileExists(const std::string& path); // a regular file (or a link to one)
 bool directoryExists(const std::string& path);
 

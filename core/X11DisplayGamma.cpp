@@ -64,6 +64,7 @@ using ScreenResources =
     std::unique_ptr<XRRScreenResources, XDeleter<XRRScreenResources, XRRFreeScreenResources>>;
 using OutputInfo = std::unique_ptr<XRROutputInfo, XDeleter<XRROutputInfo, XRRFreeOutputInfo>>;
 using CrtcGamma = std::unique_ptr<XRRCrtcGamma, XDeleter<XRRCrtcGamma, XRRFreeGamma>>;
+using CrtcInfo = std::unique_ptr<XRRCrtcInfo, XDeleter<XRRCrtcInfo, XRRFreeCrtcInfo>>;
 
 // Error codes of our own for failures that are not X protocol errors.
 constexpr int kNoGammaTable = 1000; // the CRTC reports a gamma size of 0
@@ -143,6 +144,11 @@ struct X11Monitor
 {
     DisplayDevice device;
     RRCrtc crtc;
+    // Where the CRTC's picture sits on its screen's root window.
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
 };
 
 // The monitor name the EDID carries in its display descriptor 0xFC, if any.
@@ -209,6 +215,16 @@ public:
         return nullptr;
     }
 
+    std::optional<DisplayDevice> MonitorAt(int x, int y) override
+    {
+        // Of outputs that show the same picture (a clone), the first in the server's order.
+        for (const auto& monitor : monitorsOf(DefaultScreen(m_display.get())))
+            if (x >= monitor.x && y >= monitor.y && x - monitor.x < int64_t(monitor.width) &&
+                y - monitor.y < int64_t(monitor.height))
+                return monitor.device;
+        return std::nullopt;
+    }
+
     int MonitorCount() override
     {
         m_monitors.clear();
@@ -253,6 +269,12 @@ private:
                 continue;
             X11Monitor monitor;
             monitor.crtc = info->crtc;
+            if (CrtcInfo crtc{XRRGetCrtcInfo(display, resources.get(), info->crtc)}) {
+                monitor.x = crtc->x;
+                monitor.y = crtc->y;
+                monitor.width = crtc->width;
+                monitor.height = crtc->height;
+            }
             const std::string outputName(info->name, size_t(info->nameLen));
             monitor.device.DeviceName = adapterName + "/" + outputName;
             monitor.device.DeviceString = edidName(output);

@@ -2,20 +2,13 @@
 // Where Rampello's windows open when the settings file does not say, and how a stored main
 // window position is brought back onto the screen.
 
+#include "ScreenRect.h"
 #include "WindowPlacement.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace rampello {
-
-struct ScreenRect
-{
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-};
 
 // The desktop as the default placements need it.
 struct ScreenGeometry

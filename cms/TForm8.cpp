@@ -1,0 +1,27 @@
+#include "cms/TForm8.h"
+
+#include "cms/TTestImagePanel.h"
+#include "cms/TestTablePlacement.h"
+
+#include <QCloseEvent>
+
+namespace rampello {
+
+TForm8::TForm8(QWidget* owner, const TTableSize& TableSize, QMenu* contextMenu)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    const ScreenSize client = testTableClientSize(TableSize.WidthTestSquare, TableSize.HeightTestSquare);
+    setFixedSize(client.width, client.height);
+    m_panel = new TTestImagePanel(this, TableSize.WidthTestSquare, TableSize.HeightTestSquare, contextMenu);
+    m_panel->move(0, 0);
+}
+
+void TForm8::closeEvent(QCloseEvent* event)
+{
+    if (tag < kProbeTag)
+        emit closing(this);
+    QWidget::closeEvent(event);
+}
+
+} // namespace rampello

@@ -1,0 +1,81 @@
+// Pixlupe: the pixel probe. Shows the colour under the pointer before and after the video card's
+// LUT, with a magnifier.
+
+#include "BusNames.h"
+#include "DisplayGamma.h"
+#include "LutSource.h"
+#include "PointerSpeed.h"
+#include "ProbeCommandLine.h"
+#include "ProbeService.h"
+#include "ScreenSampler.h"
+#include "TPixlupeForm.h"
+#include "TerminationSignals.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    using namespace rampello;
+    using namespace rampello::probe;
+    // A probe of the screen needs a screen; Qt would end the program with a crash of its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "Pixlupe: no display to probe (DISPLAY is not set).\n");
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pixlupe"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    loadProbeResources();
+    // The built-in skin, always on.
+    QFile skin(QStringLiteral(":/skins/Cold (internal).qss"));
+    if (skin.open(QIODevice::ReadOnly))
+        application.setStyleSheet(QString::fromUtf8(skin.readAll()));
+
+    std::vector<std::string> parameters;
+    for (const QString& argument : QApplication::arguments().mid(1))
+        parameters.push_back(argument.toStdString());
+
+    // Owning the name is being the one probe; without a session bus there is no one to ask.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && !bus.registerService(QString::fromLatin1(bus::kProbeService)))
+        return 0;
+
+    const auto display = openDisplayGamma();
+    LutSource lut(*display);
+    // New, removed or rearranged monitors: the ramps come from the monitors as they are now.
+    const auto watchScreen = [&lut](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, [&lut] { lut.refresh(); });
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watchScreen(screen);
+    QObject::connect(&application, &QGuiApplication::screenAdded, [&](QScreen* screen) {
+        watchScreen(screen);
+        lut.refresh();
+    });
+    QObject::connect(&application, &QGuiApplication::screenRemoved, [&lut] { lut.refresh(); });
+
+    QtScreenSampler screen;
+    const auto pointer = openX11PointerControl();
+    TPixlupeForm window({screen, lut, pointer.get(), QApplication::applicationDirPath().toStdString() + "/"},
+                        parseProbeCommandLine(parameters));
+
+    ProbeService service(window);
+    service.registerOn(bus);
+
+    // Ended by the session or the user: closed as by its close button, pointer speed back.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
+                     [&window](int) { window.closeOnRequest(); });
+    QObject::connect(&window, &TPixlupeForm::closed, &application, &QApplication::quit, Qt::QueuedConnection);
+
+    window.show();
+    return QApplication::exec();
+}

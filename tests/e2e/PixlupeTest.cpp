@@ -1,0 +1,224 @@
+// Pixlupe as a user runs it: on a private X server whose root window shows a known colour and
+// whose CRTC holds a known ramp, inside the test's own session bus. What it shows is read the way
+// a user takes it away, from the clipboard; its close request comes over the bus.
+
+#include "BusNames.h"
+#include "ProgramRun.h"
+#include "QtTestApplication.h"
+#include "RunningProgram.h"
+#include "SessionBus.h"
+#include "TextFile.h"
+#include "XvfbServer.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+// Last: Xlib's macros (None among them) clash with names in the headers above.
+#include <X11/Xlib.h>
+
+namespace rampello {
+namespace {
+
+using namespace std::chrono_literals;
+using test::processEventsUntil;
+
+struct Acceleration
+{
+    int numerator = 0;
+    int denominator = 0;
+    int threshold = 0;
+    bool operator==(const Acceleration&) const = default;
+};
+
+// The test's own connection to the X server.
+class XClient
+{
+public:
+    explicit XClient(const std::string& display) : m_display(XOpenDisplay(display.c_str()))
+    {
+        if (!m_display)
+            throw std::runtime_error("cannot open " + display);
+    }
+    ~XClient() { XCloseDisplay(m_display); }
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    // The root window painted in one colour (0xRRGGBB on the 24-bit screen).
+    void paintRoot(unsigned long rgb)
+    {
+        const Window root = DefaultRootWindow(m_display);
+        XSetWindowBackground(m_display, root, rgb);
+        XClearWindow(m_display, root);
+        XSync(m_display, False);
+    }
+    void warpPointer(int x, int y)
+    {
+        XWarpPointer(m_display, None, DefaultRootWindow(m_display), 0, 0, 0, 0, x, y);
+        XSync(m_display, False);
+    }
+    Acceleration acceleration()
+    {
+        Acceleration a;
+        XGetPointerControl(m_display, &a.numerator, &a.denominator, &a.threshold);
+        return a;
+    }
+    void setAcceleration(const Acceleration& a)
+    {
+        XChangePointerControl(m_display, True, True, a.numerator, a.denominator, a.threshold);
+        XSync(m_display, False);
+    }
+
+private:
+    Display* m_display;
+};
+
+// Maps screen value v to entry (255 - v) * 256 in every channel: the LUT colour is the inverse.
+tramparray invertingRamp()
+{
+    tramparray ramp{};
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < kRampPoints; ++v)
+            ramp[size_t(c * kRampPoints + v)] = uint16_t((255 - v) * 256);
+    return ramp;
+}
+
+constexpr Acceleration kUserSpeed{3, 1, 5};
+constexpr Acceleration kSlowSpeed{1, 2, 1};
+
+class PixlupeTest : public testing::Test
+{
+protected:
+    test::XvfbServer server{{{800, 600}}};
+    XClient x{server.display()};
+    // A program folder of its own, where Pixlupe keeps Pixlupe.ini.
+    test::TemporaryFolder folder;
+    std::string program = folder.file("Pixlupe");
+
+    void SetUp() override
+    {
+        std::filesystem::copy_file(test::programPath("Pixlupe"), program);
+        x.paintRoot(0x3080C0);
+        server.setCrtcGamma(0, invertingRamp());
+        x.setAcceleration(kUserSpeed);
+        x.warpPointer(100, 100);
+    }
+
+    std::map<std::string, std::string> environment() const
+    {
+        return {{"DISPLAY", server.display()},
+                {"RAMPELLO_DISPLAYS", ""},
+                {"QT_QPA_PLATFORM", "xcb"},
+                {"LC_ALL", "C"},
+                {"LANG", "C"}};
+    }
+
+    test::ProgramResult tool(const std::string& name, const std::vector<std::string>& arguments)
+    {
+        return test::runProgram("/usr/bin/" + name, arguments, environment(), 20s);
+    }
+
+    // Started as the pipette starts it, once it owns its bus name and its window has the keyboard.
+    std::unique_ptr<test::RunningProgram> start()
+    {
+        auto probe = std::make_unique<test::RunningProgram>(
+            program, std::vector<std::string>{"-x", "400", "-y", "300"}, environment());
+        EXPECT_NE(test::serviceProcess(bus::kProbeService, 30s), 0u) << probe->err();
+        const auto found = tool("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Pixlupe$"});
+        const std::string window = found.out.substr(0, found.out.find('\n'));
+        EXPECT_FALSE(window.empty()) << found.err;
+        tool("xdotool", {"windowfocus", "--sync", window});
+        return probe;
+    }
+
+    void press(const std::string& keys) { tool("xdotool", {"key", keys}); }
+
+    // What the clipboard holds once `keys` put `expected` there; the last text seen otherwise.
+    std::string copied(const std::string& keys, const std::string& expected)
+    {
+        std::string text;
+        processEventsUntil(
+            [&] {
+                press(keys);
+                text = tool("xclip", {"-o", "-selection", "clipboard"}).out;
+                return text == expected;
+            },
+            30s);
+        return text;
+    }
+
+    bool accelerationBecomes(const Acceleration& expected)
+    {
+        return processEventsUntil([&] { return x.acceleration() == expected; }, 20s);
+    }
+
+    QDBusMessage quit()
+    {
+        const QDBusMessage call = QDBusMessage::createMethodCall(
+            QString::fromLatin1(bus::kProbeService), QString::fromLatin1(bus::kProbePath),
+            QString::fromLatin1(bus::kProbeInterface), QStringLiteral("Quit"));
+        return QDBusConnection::sessionBus().call(call, QDBus::Block, 15000);
+    }
+};
+
+TEST_F(PixlupeTest, ShowsTheScreenValueAndWhatTheCrtcRampSendsAndQuitsOverTheBus)
+{
+    const auto probe = start();
+    // Ctrl+C: the screen colour under the pointer; Ctrl+Alt+C: the colour after the LUT.
+    EXPECT_EQ(copied("ctrl+c", "3080C0"), "3080C0") << probe->err();
+    EXPECT_EQ(copied("ctrl+alt+c", "CF7F3F"), "CF7F3F") << probe->err();
+
+    // Another colour under the pointer, another ramp in the card: the probe follows both.
+    x.paintRoot(0xFF0010);
+    tramparray ramp = invertingRamp();
+    ramp[255] = 32768; // red 255 goes out as 128
+    server.setCrtcGamma(0, ramp);
+    EXPECT_EQ(copied("ctrl+c", "FF0010"), "FF0010");
+    EXPECT_EQ(copied("ctrl+alt+c", "80FFEF"), "80FFEF");
+
+    // The magnifier slows the pointer; Quit() closes the probe and gives the user's speed back.
+    press("Tab");
+    EXPECT_TRUE(accelerationBecomes(kSlowSpeed));
+    EXPECT_EQ(quit().type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(probe->waitForExit(30s), 0) << probe->err();
+    EXPECT_EQ(x.acceleration(), kUserSpeed);
+    const std::string settings = readFileBytes(folder.file("Pixlupe.ini"));
+    EXPECT_NE(settings.find("ShowMag=1"), std::string::npos) << settings;
+    EXPECT_FALSE(test::sessionBus().isServiceRegistered(QString::fromLatin1(bus::kProbeService)));
+}
+
+TEST_F(PixlupeTest, TerminatedWithTheMagnifierOpenItPutsThePointerSpeedBack)
+{
+    const auto probe = start();
+    press("Tab");
+    EXPECT_TRUE(accelerationBecomes(kSlowSpeed)) << probe->err();
+    ::kill(probe->pid(), SIGTERM);
+    EXPECT_EQ(probe->waitForExit(30s), 0) << probe->err();
+    EXPECT_EQ(x.acceleration(), kUserSpeed);
+}
+
+TEST_F(PixlupeTest, ASecondProbeLeavesTheFirstAlone)
+{
+    const auto first = start();
+    const auto second = test::runProgram(program, {}, environment(), 30s);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(test::serviceProcess(bus::kProbeService, 1s), uint(first->pid()));
+    EXPECT_EQ(quit().type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(first->waitForExit(30s), 0);
+}
+
+TEST_F(PixlupeTest, WithoutADisplayItSaysSoAndEnds)
+{
+    const auto result = test::runProgram(
+        program, {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, 30s);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("Pixlupe: no display to probe"), std::string::npos) << result.err;
+    EXPECT_FALSE(fileExists(folder.file("Pixlupe.ini")));
+}
+
+} // namespace
+} // namespace rampello
