@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     try {
         const std::vector<std::string> parameters(argv + 1, argv + argc);
         const auto display = openDisplayGamma();
+        display->setNamesWanted(false); // it prints monitor numbers only
         ConsoleLoader(*display, std::cout).run(parameters);
     } catch (const std::exception& error) {
         std::cout << exceptionClassName(error) << ": " << error.what() << std::endl;
