@@ -56,6 +56,9 @@ public:
                                                     const DisplayDevice& monitor) = 0;
     // The platform's count of monitors on the desktop.
     virtual int MonitorCount() = 0;
+    // False: the program shows no adapter or monitor names, and the backend may spare the work of
+    // finding them; DeviceString is then the device's plain name. Numbering and flags stay the same.
+    virtual void setNamesWanted(bool wanted) { (void)wanted; }
     // The monitor whose picture holds point (x, y), in device pixels, of the desktop the
     // program's windows are on; nothing when no monitor shows it or the backend cannot tell where
     // its monitors sit. Knows the monitors of the last enumeration.

@@ -30,16 +30,18 @@ LutLoadOutcome loadCurveIntoLut(const LutLoadRequest& request, tramparray& ramp)
     if (!fileExists(request.path))
         return ended(Status::FileMissing);
     const bool watching = bool(request.writeWanted);
-    if (!watching) {
+    if (!watching)
         ramp = identityRamp();
-        writeIdentity(request.device);
-    }
     try {
-        if (request.reader == CurveReader::Strict)
-            readCurveStrict(request.path, ramp);
-        else
-            readCurveIntoRamp(request.path, ramp);
+        if (!(watching && request.rampHoldsFile)) {
+            if (request.reader == CurveReader::Strict)
+                readCurveStrict(request.path, ramp);
+            else
+                readCurveIntoRamp(request.path, ramp);
+        }
     } catch (const std::exception& error) {
+        if (!watching)
+            writeIdentity(request.device);
         LutLoadOutcome outcome = ended(Status::FileUnreadable);
         outcome.errorClass = exceptionClassName(error);
         outcome.message = error.what();

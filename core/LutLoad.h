@@ -53,11 +53,16 @@ struct LutLoadRequest
     // Before the LUT is written, the caller may decide that it need not be (the overseer's
     // comparison with the LUT the display holds). Empty: always write.
     std::function<bool(const tramparray& fromFile)> writeWanted;
+    // A watcher whose ramp already holds this file, unchanged since it was read: it is not read
+    // again.
+    bool rampHoldsFile = false;
 };
 
 // Loads the request's file into `ramp` and onto its device. Without `writeWanted` (a loader): the
-// ramp and the display get the identity first, so that points the file leaves out come out as
-// identity and a file that cannot be read leaves the monitor neutral. With it (a watcher): the
+// file is read over the identity, so that points the file leaves out come out as identity, and
+// a file that cannot be read leaves the monitor neutral: the display then gets the identity. (The
+// display holding the file's LUT in the end, an identity written before it would change nothing
+// but the cost.) With it (a watcher): the
 // file is read over the ramp as it stands and nothing reaches the display unless `writeWanted`
 // agrees; the identity then goes just before the file's LUT. A refused identity does not count:
 // the file's LUT is the write that matters. Throws nothing the reader would throw.

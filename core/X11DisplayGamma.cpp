@@ -170,26 +170,24 @@ std::string edidMonitorName(const unsigned char* edid, size_t length)
 class X11DisplayGamma final : public DisplayGamma
 {
 public:
-    X11DisplayGamma(DisplayPtr display, int major, int minor)
-        : m_display(std::move(display)), m_randrMajor(major), m_randrMinor(minor)
+    X11DisplayGamma(DisplayPtr display, int major, int minor, int eventBase)
+        : m_display(std::move(display)), m_randrMajor(major), m_randrMinor(minor), m_eventBase(eventBase)
     {
+        // The layout is kept between enumerations; RandR tells when it changes (an output plugged
+        // in or out, a CRTC switched on or off or moved, the screen resized).
+        Display* raw = m_display.get();
+        for (int screen = 0; screen < ScreenCount(raw); ++screen)
+            XRRSelectInput(raw, RootWindow(raw, screen),
+                           RRScreenChangeNotifyMask | RROutputChangeNotifyMask | RRCrtcChangeNotifyMask);
     }
 
     std::optional<DisplayDevice> EnumDisplayDevices(int index) override
     {
         if (index == 0)
-            m_monitors.clear(); // a new enumeration sees outputs plugged in since the last one
+            dropLayoutIfChanged();
         if (index < 0 || index >= ScreenCount(m_display.get()))
             return std::nullopt;
-        DisplayDevice adapter;
-        adapter.DeviceName = "screen" + std::to_string(index);
-        adapter.DeviceString = providerName(index);
-        if (adapter.DeviceString.empty())
-            adapter.DeviceString = "X screen " + std::to_string(index);
-        adapter.StateFlags = DisplayState::AttachedToDesktop;
-        if (index == DefaultScreen(m_display.get()))
-            adapter.StateFlags |= DisplayState::PrimaryDevice;
-        return adapter;
+        return screenLayout(index).adapter;
     }
 
     std::optional<DisplayDevice> EnumDisplayDevices(const std::string& adapterName, int index) override
@@ -197,7 +195,7 @@ public:
         const int screen = screenOf(adapterName);
         if (screen < 0 || index < 0)
             return std::nullopt;
-        const auto& monitors = monitorsOf(screen);
+        const auto& monitors = screenLayout(screen).monitors;
         if (size_t(index) >= monitors.size())
             return std::nullopt;
         return monitors[size_t(index)].device;
@@ -209,7 +207,7 @@ public:
         const int screen = screenOf(adapter.DeviceName);
         if (screen < 0)
             return nullptr;
-        for (const auto& candidate : monitorsOf(screen))
+        for (const auto& candidate : screenLayout(screen).monitors)
             if (candidate.device.DeviceName == monitor.DeviceName)
                 return std::make_shared<X11DeviceContext>(m_display, candidate.crtc);
         return nullptr;
@@ -217,8 +215,9 @@ public:
 
     std::optional<DisplayDevice> MonitorAt(int x, int y) override
     {
+        dropLayoutIfChanged();
         // Of outputs that show the same picture (a clone), the first in the server's order.
-        for (const auto& monitor : monitorsOf(DefaultScreen(m_display.get())))
+        for (const auto& monitor : placedMonitors(DefaultScreen(m_display.get())))
             if (x >= monitor.x && y >= monitor.y && x - monitor.x < int64_t(monitor.width) &&
                 y - monitor.y < int64_t(monitor.height))
                 return monitor.device;
@@ -227,14 +226,31 @@ public:
 
     int MonitorCount() override
     {
-        m_monitors.clear();
+        dropLayoutIfChanged();
         int count = 0;
         for (int screen = 0; screen < ScreenCount(m_display.get()); ++screen)
-            count += int(monitorsOf(screen).size());
+            count += int(screenLayout(screen).monitors.size());
         return count;
     }
 
+    void setNamesWanted(bool wanted) override
+    {
+        if (wanted != m_namesWanted)
+            m_layouts.clear();
+        m_namesWanted = wanted;
+    }
+
+    unsigned long requestsSent() const { return NextRequest(m_display.get()) - 1; }
+
 private:
+    // What one X screen holds, as found at its last query.
+    struct ScreenLayout
+    {
+        DisplayDevice adapter;
+        std::vector<X11Monitor> monitors;
+        bool placed = false; // the monitors' positions have been read
+    };
+
     int screenOf(const std::string& adapterName) const
     {
         for (int screen = 0; screen < ScreenCount(m_display.get()); ++screen)
@@ -243,25 +259,71 @@ private:
         return -1;
     }
 
-    const std::vector<X11Monitor>& monitorsOf(int screen)
-    {
-        auto cached = m_monitors.find(screen);
-        if (cached == m_monitors.end())
-            cached = m_monitors.emplace(screen, queryMonitors(screen)).first;
-        return cached->second;
-    }
-
-    std::vector<X11Monitor> queryMonitors(int screen)
+    // Takes the events the server has sent so far, without a round trip; the kept layout is
+    // dropped when one of them says it changed.
+    void dropLayoutIfChanged()
     {
         Display* display = m_display.get();
-        std::vector<X11Monitor> monitors;
+        bool changed = false;
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == m_eventBase + RRScreenChangeNotify || event.type == m_eventBase + RRNotify) {
+                XRRUpdateConfiguration(&event);
+                changed = true;
+            }
+        }
+        if (changed)
+            m_layouts.clear();
+    }
+
+    ScreenLayout& screenLayout(int screen)
+    {
+        auto kept = m_layouts.find(screen);
+        if (kept == m_layouts.end())
+            kept = m_layouts.emplace(screen, queryLayout(screen)).first;
+        return kept->second;
+    }
+
+    const std::vector<X11Monitor>& placedMonitors(int screen)
+    {
+        ScreenLayout& layout = screenLayout(screen);
+        if (!layout.placed) {
+            Display* display = m_display.get();
+            XErrorTrap trap(display);
+            ScreenResources resources(XRRGetScreenResourcesCurrent(display, RootWindow(display, screen)));
+            for (X11Monitor& monitor : layout.monitors)
+                if (CrtcInfo crtc{resources ? XRRGetCrtcInfo(display, resources.get(), monitor.crtc)
+                                            : nullptr}) {
+                    monitor.x = crtc->x;
+                    monitor.y = crtc->y;
+                    monitor.width = crtc->width;
+                    monitor.height = crtc->height;
+                }
+            layout.placed = true;
+        }
+        return layout.monitors;
+    }
+
+    ScreenLayout queryLayout(int screen)
+    {
+        Display* display = m_display.get();
+        ScreenLayout layout;
+        layout.adapter.DeviceName = "screen" + std::to_string(screen);
+        layout.adapter.StateFlags = DisplayState::AttachedToDesktop;
+        if (screen == DefaultScreen(display))
+            layout.adapter.StateFlags |= DisplayState::PrimaryDevice;
+
         XErrorTrap trap(display);
         const Window root = RootWindow(display, screen);
         ScreenResources resources(XRRGetScreenResourcesCurrent(display, root));
+        if (m_namesWanted)
+            layout.adapter.DeviceString = providerName(resources.get(), root);
+        if (layout.adapter.DeviceString.empty())
+            layout.adapter.DeviceString = "X screen " + std::to_string(screen);
         if (!resources)
-            return monitors;
+            return layout;
         const RROutput primary = XRRGetOutputPrimary(display, root);
-        const std::string adapterName = "screen" + std::to_string(screen);
         for (int o = 0; o < resources->noutput; ++o) {
             const RROutput output = resources->outputs[o];
             OutputInfo info(XRRGetOutputInfo(display, resources.get(), output));
@@ -269,24 +331,19 @@ private:
                 continue;
             X11Monitor monitor;
             monitor.crtc = info->crtc;
-            if (CrtcInfo crtc{XRRGetCrtcInfo(display, resources.get(), info->crtc)}) {
-                monitor.x = crtc->x;
-                monitor.y = crtc->y;
-                monitor.width = crtc->width;
-                monitor.height = crtc->height;
-            }
             const std::string outputName(info->name, size_t(info->nameLen));
-            monitor.device.DeviceName = adapterName + "/" + outputName;
-            monitor.device.DeviceString = edidName(output);
+            monitor.device.DeviceName = layout.adapter.DeviceName + "/" + outputName;
+            if (m_namesWanted)
+                monitor.device.DeviceString = edidName(output);
             if (monitor.device.DeviceString.empty())
                 monitor.device.DeviceString = outputName;
             // Every output is its own display with its own gamma, so none closes its screen's list.
             monitor.device.StateFlags = DisplayState::AttachedToDesktop;
             if (output == primary)
                 monitor.device.StateFlags |= DisplayState::PrimaryDevice;
-            monitors.push_back(std::move(monitor));
+            layout.monitors.push_back(std::move(monitor));
         }
-        return monitors;
+        return layout;
     }
 
     std::string edidName(RROutput output)
@@ -310,18 +367,16 @@ private:
         return name;
     }
 
-    std::string providerName(int screen)
+    std::string providerName(XRRScreenResources* resources, Window root)
     {
-        if (m_randrMajor < 1 || (m_randrMajor == 1 && m_randrMinor < 4))
+        if (!resources || m_randrMajor < 1 || (m_randrMajor == 1 && m_randrMinor < 4))
             return {};
         Display* display = m_display.get();
         XErrorTrap trap(display);
         std::string name;
-        if (XRRProviderResources* providers = XRRGetProviderResources(display, RootWindow(display, screen))) {
-            ScreenResources resources(XRRGetScreenResourcesCurrent(display, RootWindow(display, screen)));
-            if (providers->nproviders > 0 && resources) {
-                if (XRRProviderInfo* info =
-                        XRRGetProviderInfo(display, resources.get(), providers->providers[0])) {
+        if (XRRProviderResources* providers = XRRGetProviderResources(display, root)) {
+            if (providers->nproviders > 0) {
+                if (XRRProviderInfo* info = XRRGetProviderInfo(display, resources, providers->providers[0])) {
                     name.assign(info->name, size_t(std::max(info->nameLen, 0)));
                     XRRFreeProviderInfo(info);
                 }
@@ -334,7 +389,9 @@ private:
     DisplayPtr m_display;
     int m_randrMajor;
     int m_randrMinor;
-    std::map<int, std::vector<X11Monitor>> m_monitors; // per screen, for one enumeration
+    int m_eventBase;
+    bool m_namesWanted = true;
+    std::map<int, ScreenLayout> m_layouts; // per screen, kept until RandR reports a change
 };
 
 } // namespace
@@ -355,7 +412,13 @@ std::unique_ptr<DisplayGamma> openX11DisplayGamma(const std::string& displayName
     if (!XRRQueryExtension(raw, &eventBase, &errorBase) || !XRRQueryVersion(raw, &major, &minor) ||
         (major == 1 && minor < 2) || major < 1)
         return failed(DisplayOpenFailure::Kind::NoRandr12);
-    return std::make_unique<X11DisplayGamma>(std::move(display), major, minor);
+    return std::make_unique<X11DisplayGamma>(std::move(display), major, minor, eventBase);
+}
+
+unsigned long x11RequestsSent(DisplayGamma& display)
+{
+    const auto* x11 = dynamic_cast<const X11DisplayGamma*>(&display);
+    return x11 ? x11->requestsSent() : 0;
 }
 
 } // namespace rampello

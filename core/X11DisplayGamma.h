@@ -1,6 +1,8 @@
 #pragma once
 // Display gamma through X11 RandR CRTC gamma: each X screen is an adapter, each connected output
-// with a CRTC a monitor.
+// with a CRTC a monitor. The layout found is kept between enumerations and queried again only
+// after RandR has reported a change (its events are taken at each enumeration, without a round
+// trip), so an unchanged desktop costs an enumeration no X requests.
 
 #include "DisplayGamma.h"
 
@@ -13,5 +15,9 @@ namespace rampello {
 // `failure`, when given, hears why it is null.
 std::unique_ptr<DisplayGamma> openX11DisplayGamma(const std::string& displayName = {},
                                                   DisplayOpenFailure* failure = nullptr);
+
+// The number of X requests `display` has sent so far on its connection; 0 for other backends.
+// For tests and measurements.
+unsigned long x11RequestsSent(DisplayGamma& display);
 
 } // namespace rampello

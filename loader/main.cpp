@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
         const auto display = openDisplayGamma(&failure);
         if (failure.kind != DisplayOpenFailure::Kind::None)
             std::cout << ConsoleLoader::displayFailureText(failure) << std::endl;
+        display->setNamesWanted(false); // it prints monitor numbers only
         ConsoleLoader(*display, std::cout).run(parameters);
     } catch (const std::exception& error) {
         std::cout << exceptionClassName(error) << ": " << error.what() << std::endl;

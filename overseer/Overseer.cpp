@@ -57,12 +57,22 @@ void Overseer::findMonitors()
                    kUntilDismissed);
         });
     m_monitors.resize(size_t(entries));
+    m_fileReads.resize(m_monitors.size());
+}
+
+std::optional<std::string> Overseer::readEntry()
+{
+    const std::optional<FileStamp> stamp = fileStamp(m_entry.path());
+    if (!unchangedSince(m_entryStamp, stamp))
+        m_entryValue = m_entry.read();
+    m_entryStamp = stamp;
+    return m_entryValue;
 }
 
 void Overseer::check()
 {
     findMonitors();
-    const std::optional<std::string> value = m_entry.read();
+    const std::optional<std::string> value = readEntry();
     if (!value || trim(*value).empty()) {
         notify(NoticeKind::Warning, m_texts.noAutoload, kShortNoticeMs);
         togglePause();
@@ -94,22 +104,29 @@ void Overseer::checkItem(int index, const std::string& item)
         return;
     }
     TMyMonitor& monitor = m_monitors[size_t(index)];
+    FileRead& lastRead = m_fileReads[size_t(index)];
+    const std::optional<FileStamp> stamp = fileStamp(item);
     const bool forced = m_parameters.forced || m_loadRequested;
-    const LutLoadRequest request{
-        item, monitor.dc.get(), CurveReader::Strict, [&](const tramparray& fromFile) {
-            if (forced) {
-                if (m_loadRequested)
-                    notify(NoticeKind::Information, m_texts.forcedLoad, kLongNoticeMs);
-                return true;
-            }
-            if (fromFile == monitor.FromLUTRampArray)
-                return false;
-            if (m_parameters.differences)
-                writeDifferences(index, monitor, DifferencesMoment::Before);
-            return true;
-        }};
+    LutLoadRequest request{item, monitor.dc.get(), CurveReader::Strict, [&](const tramparray& fromFile) {
+                               if (forced) {
+                                   if (m_loadRequested)
+                                       notify(NoticeKind::Information, m_texts.forcedLoad, kLongNoticeMs);
+                                   return true;
+                               }
+                               if (fromFile == monitor.FromLUTRampArray)
+                                   return false;
+                               if (m_parameters.differences)
+                                   writeDifferences(index, monitor, DifferencesMoment::Before);
+                               return true;
+                           }};
+    request.rampHoldsFile = lastRead.path == item && unchangedSince(lastRead.stamp, stamp);
     try {
         const LutLoadOutcome outcome = loadCurveIntoLut(request, monitor.FromFileRampArray);
+        if (outcome.status == LutLoadOutcome::Status::FileMissing ||
+            outcome.status == LutLoadOutcome::Status::FileUnreadable)
+            lastRead = {};
+        else
+            lastRead = {item, stamp};
         switch (outcome.status) {
         case LutLoadOutcome::Status::FileMissing:
         case LutLoadOutcome::Status::Unchanged:
@@ -185,7 +202,7 @@ void Overseer::startRampello()
     const ProgramStartResult result = startProgram(m_programFolder + "/Rampello");
     if (result.started())
         return;
-    const std::string path = autoloadProgramPath(m_entry.read().value_or(""));
+    const std::string path = autoloadProgramPath(readEntry().value_or(""));
     const ProgramStartResult fallback = startProgram(path);
     if (!fallback.started())
         notify(NoticeKind::Warning, m_texts.startError(fallback, path), kShortNoticeMs);

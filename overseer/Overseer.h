@@ -7,6 +7,7 @@
 #include "AutostartEntry.h"
 #include "DifferencesFile.h"
 #include "DisplayGamma.h"
+#include "FileStamp.h"
 #include "Notice.h"
 #include "OverseerParameters.h"
 #include "OverseerTexts.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,10 @@ public:
     std::function<void(bool paused)> onPausedChanged;
 
     // One check: enumerate the monitors, read the autoload value and deal with each item. Runs
-    // whether paused or not; the caller's timer decides when.
+    // whether paused or not; the caller's timer decides when. On an unchanged desktop with
+    // unchanged files it costs the reads of the monitors' LUTs: the display keeps its layout until
+    // it changes, and the start-up entry and the curve files are read again only when their
+    // stamps changed.
     void check();
     // The hot key: the next file that is read is written without comparing, and the check runs.
     void forceLoad();
@@ -62,6 +67,7 @@ public:
 
 private:
     void findMonitors();
+    std::optional<std::string> readEntry();
     void checkItem(int index, const std::string& item);
     void writeDifferences(int index, const TMyMonitor& monitor, DifferencesMoment moment);
     void notify(NoticeKind kind, std::string text, int timeoutMs);
@@ -74,6 +80,16 @@ private:
     const tramparray m_identity;
 
     std::vector<TMyMonitor> m_monitors;
+    // Per monitor: the curve file its FromFileRampArray holds the last good read of, and that
+    // file's stamp then.
+    struct FileRead
+    {
+        std::string path;
+        std::optional<FileStamp> stamp;
+    };
+    std::vector<FileRead> m_fileReads;
+    std::optional<FileStamp> m_entryStamp;
+    std::optional<std::string> m_entryValue;
     bool m_paused = false;
     bool m_countWarningShown = false; // the fewer-monitors warning since the last resume
     bool m_loadRequested = false;

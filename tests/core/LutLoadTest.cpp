@@ -46,13 +46,24 @@ protected:
     tramparray ramp = sampleRamp(9); // what the monitor's record held before
 };
 
-TEST_F(LutLoading, ALoaderWritesTheIdentityThenTheFile)
+TEST_F(LutLoading, ALoaderWritesOnlyTheFileReadOverTheIdentity)
 {
     writeFileAtomically(curve, crv3Text(sampleRamp(2)));
     const LutLoadOutcome outcome = loadCurveIntoLut({curve, &device}, ramp);
     EXPECT_TRUE(outcome.loaded());
-    EXPECT_EQ(device.written, (std::vector<tramparray>{identityRamp(), sampleRamp(2)}));
+    EXPECT_EQ(device.written, std::vector<tramparray>{sampleRamp(2)});
     EXPECT_EQ(ramp, sampleRamp(2));
+
+    // Points the file leaves out are the identity's, not what the record held before.
+    writeFileAtomically(curve, "0\t11\t12\t13\r\n");
+    ramp = sampleRamp(9);
+    EXPECT_TRUE(loadCurveIntoLut({curve, &device}, ramp).loaded());
+    tramparray expected = identityRamp();
+    rampValue(expected, Channel::Red, 0) = 11;
+    rampValue(expected, Channel::Green, 0) = 12;
+    rampValue(expected, Channel::Blue, 0) = 13;
+    EXPECT_EQ(ramp, expected);
+    EXPECT_EQ(device.written.back(), expected);
 }
 
 TEST_F(LutLoading, AFileThatCannotBeReadLeavesTheMonitorNeutralAndSaysWhy)
@@ -111,6 +122,19 @@ TEST_F(LutLoading, AWatcherWritesNothingUntilItsCheckAgreesAndKeepsWhatTheFileLe
         loadCurveIntoLut({curve, &device, CurveReader::Strict, [](const tramparray&) { return true; }}, ramp)
             .loaded());
     EXPECT_EQ(device.written, (std::vector<tramparray>{identityRamp(), expected}));
+}
+
+TEST_F(LutLoading, AWatcherWhoseRampHoldsTheFileDoesNotReadItAgain)
+{
+    // A file that could not be read at all: only a request that reads it finds out.
+    writeFileAtomically(curve, "0\tMB\t2\t3\r\n");
+    LutLoadRequest request{curve, &device, CurveReader::Strict, [](const tramparray&) { return true; }};
+    request.rampHoldsFile = true;
+    EXPECT_TRUE(loadCurveIntoLut(request, ramp).loaded());
+    EXPECT_EQ(device.written.back(), sampleRamp(9));
+
+    request.rampHoldsFile = false;
+    EXPECT_EQ(loadCurveIntoLut(request, ramp).status, Status::FileUnreadable);
 }
 
 TEST_F(LutLoading, TheStrictReaderFailsWhereTheLenientOneSkips)

@@ -52,6 +52,59 @@ TEST_F(X11Backend, RampsWrittenAreWhatTheServerHoldsAndReadsBack)
     EXPECT_EQ(table[0].origramparray, test::sampleRamp(12));
 }
 
+TEST_F(X11Backend, AnUnchangedLayoutIsKeptAndAChangeIsSeenAtTheNextEnumeration)
+{
+    const auto backend = openX11DisplayGamma(server.display());
+    ASSERT_NE(backend, nullptr);
+    MonitorTable table(*backend);
+    table.FindMonitors();
+    ASSERT_EQ(table.count(), 2);
+
+    // Nothing changed: enumerating, counting and creating contexts ask the server nothing.
+    const unsigned long before = x11RequestsSent(*backend);
+    ASSERT_TRUE(backend->EnumDisplayDevices(0));
+    ASSERT_TRUE(backend->EnumDisplayDevices("screen1", 0));
+    EXPECT_EQ(backend->MonitorCount(), 2);
+    EXPECT_EQ(x11RequestsSent(*backend), before);
+
+    server.setOutputEnabled(1, false);
+    EXPECT_EQ(backend->MonitorCount(), 1) << "the output switched off is gone at once";
+    table.FindMonitors();
+    ASSERT_EQ(table.count(), 1);
+    EXPECT_EQ(table[0].DDMon.DeviceName, "screen0/screen");
+
+    server.setOutputEnabled(1, true);
+    table.FindMonitors();
+    ASSERT_EQ(table.count(), 2);
+    EXPECT_EQ(table[1].DDMon.DeviceName, "screen1/screen");
+    table[1].origramparray = test::sampleRamp(13);
+    ASSERT_TRUE(table.WriteToLUT(1)) << "the context of the output back on reaches its CRTC";
+    EXPECT_EQ(server.crtcGamma(1), test::sampleRamp(13));
+}
+
+TEST_F(X11Backend, WithoutNamesTheNumberingAndDevicesStayTheSame)
+{
+    const auto named = openX11DisplayGamma(server.display());
+    const auto plain = openX11DisplayGamma(server.display());
+    ASSERT_TRUE(named && plain);
+    plain->setNamesWanted(false);
+    for (int a = 0; a < 3; ++a) {
+        const auto adapter = named->EnumDisplayDevices(a);
+        const auto plainAdapter = plain->EnumDisplayDevices(a);
+        ASSERT_EQ(adapter.has_value(), plainAdapter.has_value());
+        if (!adapter)
+            break;
+        EXPECT_EQ(adapter->DeviceName, plainAdapter->DeviceName);
+        EXPECT_EQ(adapter->StateFlags, plainAdapter->StateFlags);
+        const auto monitor = named->EnumDisplayDevices(adapter->DeviceName, 0);
+        const auto plainMonitor = plain->EnumDisplayDevices(adapter->DeviceName, 0);
+        ASSERT_TRUE(monitor && plainMonitor);
+        EXPECT_EQ(monitor->DeviceName, plainMonitor->DeviceName);
+        EXPECT_EQ(monitor->StateFlags, plainMonitor->StateFlags);
+    }
+    EXPECT_EQ(plain->MonitorCount(), 2);
+}
+
 TEST(X11BackendWithoutServer, ADisplayThatCannotBeOpenedGivesNoBackend)
 {
     EXPECT_EQ(openX11DisplayGamma(":4711"), nullptr);

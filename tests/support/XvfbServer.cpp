@@ -138,4 +138,25 @@ void XvfbServer::setCrtcGamma(int screen, const tramparray& ramp) const
     XSync(crtc.display.get(), False);
 }
 
+void XvfbServer::setOutputEnabled(int screen, bool enabled) const
+{
+    DisplayHandle display(XOpenDisplay(m_display.c_str()));
+    if (!display)
+        throw std::runtime_error("cannot open X display " + m_display);
+    const std::unique_ptr<XRRScreenResources, ResourcesFree> resources(
+        XRRGetScreenResourcesCurrent(display.get(), RootWindow(display.get(), screen)));
+    if (!resources || resources->ncrtc < 1 || resources->noutput < 1 || resources->nmode < 1)
+        throw std::runtime_error("X screen " + std::to_string(screen) + " has no output to switch");
+    RROutput output = resources->outputs[0];
+    const Status status =
+        enabled ? XRRSetCrtcConfig(display.get(), resources.get(), resources->crtcs[0], CurrentTime, 0, 0,
+                                   resources->modes[0].id, RR_Rotate_0, &output, 1)
+                : XRRSetCrtcConfig(display.get(), resources.get(), resources->crtcs[0], CurrentTime, 0, 0,
+                                   None, RR_Rotate_0, nullptr, 0);
+    XSync(display.get(), False);
+    if (status != Success)
+        throw std::runtime_error("the X server did not switch the output of screen " +
+                                 std::to_string(screen));
+}
+
 } // namespace rampello::test

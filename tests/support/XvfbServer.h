@@ -27,6 +27,8 @@ public:
 
     // ":N", the value for DISPLAY.
     const std::string& display() const { return m_display; }
+    // The server's process, for measuring what it spends.
+    pid_t pid() const { return m_pid; }
 
     // The gamma ramp the server holds for the first CRTC of an X screen, read through XRandR.
     tramparray crtcGamma(int screen) const;
@@ -34,6 +36,10 @@ public:
     void setCrtcGamma(int screen, const tramparray& ramp) const;
     // The CRTC's gamma table size.
     int crtcGammaSize(int screen) const;
+    // Switches an X screen's output off (its CRTC then drives nothing: the monitor is gone, as
+    // when unplugged) or on again in the screen's first mode, the way `xrandr --output --off` and
+    // `--auto` do. Xvfb cannot plug outputs in or out, so this is its hotplug.
+    void setOutputEnabled(int screen, bool enabled) const;
 
 private:
     pid_t m_pid = -1;
