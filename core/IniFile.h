@@ -50,6 +50,7 @@ public:
     // A decimal number with the file's decimal separator; the default when empty or unparsable.
     double readFloat(std::string_view section, std::string_view key, double defaultValue) const;
 
+    // A value that is not UTF-8 is written as its Windows-1251 reading, so the file stays UTF-8.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, int32_t value);
     void writeBool(std::string_view section, std::string_view key, bool value); // "1" or "0"
