@@ -53,6 +53,11 @@ IniFile::IniFile(std::string path, std::string decimalSeparator)
 void IniFile::parse(std::string_view text)
 {
     for (std::string& lineText : splitLines(text)) {
+        // CR CR LF (a CR LF file converted once more) ends a line as well: left in the line, the
+        // extra CR would turn into a line end of its own at the next save and drop out there, so
+        // every save would change the file again.
+        while (lineText.ends_with('\r'))
+            lineText.pop_back();
         const std::string_view line = trim(lineText);
         if (line.starts_with('[')) {
             m_sectionIndex.try_emplace(lowerCase(trim(line.substr(1, line.find(']') - 1))),
@@ -155,7 +160,10 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         ++target.keyLinesEnd;
     }
     Line& line = target.lines[at->second];
-    line.value = value;
+    // The file is read as UTF-8 only when all of it is UTF-8: one value of other bytes would
+    // turn every other value into Windows-1251 mojibake at the next start. Such a value is taken
+    // as Windows-1251 here already, as reading it back would.
+    line.value = isValidUtf8(value) ? std::string(value) : windows1251ToUtf8(value);
     line.text = line.key + "=" + line.value;
 }
 

@@ -64,6 +64,7 @@ public:
     double readFloat(std::string_view section, std::string_view key, double defaultValue) const;
 
     // Throws IniValueError, and changes nothing, when the section, key or value does not fit a line.
+    // A value that is not UTF-8 is written as its Windows-1251 reading, so the file stays UTF-8.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, int32_t value);
     void writeBool(std::string_view section, std::string_view key, bool value); // "1" or "0"

@@ -91,6 +91,29 @@ TEST(IniFile, EverythingItDoesNotUnderstandSurvivesAWrite)
     EXPECT_NE(text.find("[]\nq=1\n"), std::string::npos);
 }
 
+// Found by fuzz/IniRoundTripFuzzer.cpp: a line ending in CR CR LF lost one CR at every save.
+TEST(IniFile, ASavedFileReadsBackToTheSameText)
+{
+    IniFileWithText file("\xfd\r\r\n[A]\r\r\nk=1\r\r\r\n\r\r\nx\ry\r\n");
+    EXPECT_EQ(file->text(), "\xd1\x8d\n[A]\nk=1\n\nx\ry\n") << "CRs before a line end are part of it";
+    EXPECT_EQ(file->readInteger("A", "k", 0), 1);
+    file->save();
+    EXPECT_EQ(IniFile(file.path()).text(), file->text());
+}
+
+// Found by fuzz/IniRoundTripFuzzer.cpp: one value that was not UTF-8 made the whole saved file
+// read as Windows-1251, garbling every Cyrillic value in it.
+TEST(IniFile, AValueThatIsNotUtf8KeepsTheFileUtf8)
+{
+    IniFileWithText file("[APP]\nName=Пользовательское\n");
+    file->writeString("LOADER", "Count", "\x95");
+    EXPECT_EQ(file->readString("LOADER", "Count", ""), "\xe2\x80\xa2") << "read as Windows-1251";
+    file->save();
+    const IniFile again(file.path());
+    EXPECT_EQ(again.readString("APP", "Name", ""), "Пользовательское");
+    EXPECT_EQ(again.readString("LOADER", "Count", ""), "\xe2\x80\xa2");
+}
+
 TEST(IniFile, OfRepeatedKeysTheFirstCountsAndIsTheOneUpdated)
 {
     IniFileWithText file("[A]\nk=1\nk=2\n");

@@ -265,6 +265,7 @@ TEST_F(FullWriteThenRead, GivesBackEveryValue)
     changeEverything(monitors[0], 0);
     changeEverything(monitors[1], 1);
     const TMyMonitors written = monitors;
+    const auto writtenAutoload = linesOf(m.autoloadList); // `m` goes with the next start()
     save();
 
     start();
@@ -280,7 +281,7 @@ TEST_F(FullWriteThenRead, GivesBackEveryValue)
     EXPECT_FALSE(r.Hints());
     EXPECT_EQ(r.SkinName, "Cold (internal)") << "the skin name is read at creation only";
     EXPECT_EQ(r.loader, (LoaderOptions{true, 30, true, true, true, 5}));
-    EXPECT_EQ(linesOf(r.autoloadList), linesOf(m.autoloadList));
+    EXPECT_EQ(linesOf(r.autoloadList), writtenAutoload);
     EXPECT_EQ(r.TableSize, (TTableSize{64, 100}));
     EXPECT_DOUBLE_EQ(r.GammaScaleFactor, 0.005);
     EXPECT_EQ(r.StepCtrlUpDown, 8);
