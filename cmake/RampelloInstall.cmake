@@ -11,6 +11,20 @@ set(RAMPELLO_INSTALL_PROGRAM_DIR lib/rampello CACHE STRING "Program folder, rela
 
 find_program(RAMPELLO_GZIP gzip REQUIRED)
 
+# rampello_gzip(<file> <target>): builds <build folder>/gz/<file name>.gz (target <target>) and
+# sets <target>_FILE to its path. -n: no name or time stamp inside, so packages build reproducibly.
+function(rampello_gzip source target)
+  get_filename_component(name ${source} NAME)
+  get_filename_component(source ${source} ABSOLUTE)
+  set(compressed ${CMAKE_BINARY_DIR}/gz/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gz
+    COMMAND ${RAMPELLO_GZIP} -9nc ${source} > ${compressed}
+    DEPENDS ${source} VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${compressed})
+  set(${target}_FILE ${compressed} PARENT_SCOPE)
+endfunction()
+
 # rampello_install_program(<target> [DESKTOP_ENTRY <file.desktop>] [MAN_PAGE <file.1>])
 # Installs the program into the program folder, its launcher <prefix>/bin/<target in lower case>,
 # and, when given, its desktop entry (share/applications) and manual page (share/man/man1,
@@ -33,16 +47,8 @@ function(rampello_install_program target)
     install(FILES ${ARG_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   endif()
   if(ARG_MAN_PAGE)
-    get_filename_component(page ${ARG_MAN_PAGE} NAME)
-    get_filename_component(source ${ARG_MAN_PAGE} ABSOLUTE)
-    set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
-    # -n: no name or time stamp in the archive, so the package builds reproducibly.
-    add_custom_command(OUTPUT ${compressed}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-      COMMAND ${RAMPELLO_GZIP} -9nc ${source} > ${compressed}
-      DEPENDS ${source} VERBATIM)
-    add_custom_target(${target}_man_page ALL DEPENDS ${compressed})
-    install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    rampello_gzip(${ARG_MAN_PAGE} ${target}_man_page)
+    install(FILES ${${target}_man_page_FILE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
 endfunction()
 

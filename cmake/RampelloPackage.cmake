@@ -5,11 +5,13 @@ set(CPACK_PACKAGE_VENDOR "Rampello maintainers")
 set(CPACK_PACKAGE_CONTACT "Rampello maintainers <maintainers@users.noreply.c-seed-5d255ddc.example>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "edit, save and load the gamma ramps of every monitor")
+# Lines of at most 80 characters, as Debian wants them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Rampello reads, edits, saves and loads the video card gamma ramps (the LUT: three curves of\n\
-256 16-bit values) of every monitor. Rampello is the main window and the log-on loader,\n\
-Rampstarter loads curve files from the command line, and Rampwarden watches from the tray and\n\
-restores the LUTs when another program changes them.")
+    "Rampello reads, edits, saves and loads the video card gamma ramps (the LUT:\n\
+three curves of 256 16-bit values) of every monitor. Rampello is the main\n\
+window and the log-on loader, Rampstarter loads curve files from the command\n\
+line, and Rampwarden watches from the tray and restores the LUTs when another\n\
+program changes them.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
