@@ -223,5 +223,23 @@ TEST_F(InstalledOnX, RampwardenWritesItsDifferencesIntoThePerUserFolder)
         << "the first screen was right";
 }
 
+// A read-only program folder whose colour spaces are gone: the main window writes the default
+// colour space into the per-user folder and reads it from there.
+TEST_F(InstalledOnX, MainWindowKeepsItsDefaultColourSpaceInThePerUserFolder)
+{
+    test::TemporaryFolder programFolder;
+    const std::string copy = programFolder.file("Rampello");
+    std::filesystem::copy_file(kProgramFolder + "Rampello", copy);
+    std::filesystem::permissions(programFolder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+    const Command command = asUser(copy, {});
+    const test::RunningProgram rampello(command.program, command.arguments, environment());
+    const std::string written = settingsFolder + "ColorSpaces/Adobe_RGB.csp";
+    EXPECT_TRUE(test::processEventsUntil([&] { return fileExists(written); }, 20s)) << rampello.err();
+    EXPECT_FALSE(std::filesystem::exists(programFolder.file("ColorSpaces")));
+    std::filesystem::permissions(programFolder.path(), std::filesystem::perms::owner_all);
+}
+
 } // namespace
 } // namespace rampello
