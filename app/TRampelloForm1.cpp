@@ -310,7 +310,7 @@ void TRampelloForm1::FirstDisplay()
     showMessages(
         m_settingsFile.ReadIniFile(kSettingsFileName, m_monitors.monitors(), screenGeometry(m_monitors)));
 
-    ColorSpacesLoad load = LoadColorSpaces(m_paths.programFolder);
+    ColorSpacesLoad load = LoadColorSpaces(resourceFolderBase(m_paths.programFolder, kColorSpacesFolder));
     m_colorSpaces = std::move(load.ColorSpacesArr);
     for (const std::string& entry : load.errorLog)
         m_errorLog.append(entry);

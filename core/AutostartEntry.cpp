@@ -129,8 +129,12 @@ std::string quoteAutoloadWord(std::string_view word)
 std::string autoloadItemsText(const std::vector<AutoloadLine>& lines)
 {
     std::string text;
-    for (const AutoloadLine& line : lines)
-        text += " " + quoteAutoloadWord(autoloadItem(line));
+    // Appended piece by piece: `" " + word` trips GCC 12's false -Wrestrict warning at -O3
+    // (GCC bug 105651).
+    for (const AutoloadLine& line : lines) {
+        text += ' ';
+        text += quoteAutoloadWord(autoloadItem(line));
+    }
     return text;
 }
 

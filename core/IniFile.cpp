@@ -134,7 +134,9 @@ IniFile::Section& IniFile::sectionForWriting(std::string_view section)
         const bool fileEmpty = m_sections.size() == 1 && last.lines.empty();
         if (!fileEmpty && (last.lines.empty() || !trim(last.lines.back().text).empty()))
             last.lines.push_back(Line{});
-        m_sections.push_back(Section{"[" + std::string(section) + "]", {}, {}, 0});
+        // Not `"[" + std::string(section)`: GCC 12 warns falsely there at -O3 (-Wrestrict, GCC
+        // bug 105651).
+        m_sections.push_back(Section{std::string(1, '[').append(section).append(1, ']'), {}, {}, 0});
     }
     return m_sections[at->second];
 }

@@ -55,7 +55,7 @@ std::optional<double> parseDecimal(std::string_view s, std::string_view decimalS
         if (decimalSeparator.empty() || text.find('.') != std::string::npos)
             return std::nullopt;
         if (const size_t at = text.find(decimalSeparator); at != std::string::npos)
-            text.replace(at, decimalSeparator.size(), ".");
+            text.replace(at, decimalSeparator.size(), 1, '.'); // not ".": GCC bug 105651 (-Wrestrict)
     }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

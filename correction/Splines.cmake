@@ -22,4 +22,4 @@ add_custom_command(OUTPUT ${program_autopoints}
   COMMENT "Copying the default autopoints into the program folder")
 add_custom_target(rampello_default_autopoints ALL DEPENDS ${program_autopoints})
 add_dependencies(rampello_splines rampello_default_autopoints)
-install(FILES ${default_autopoints} DESTINATION ${CMAKE_INSTALL_LIBDIR}/rampello/Autopoints)
+install(FILES ${default_autopoints} DESTINATION ${RAMPELLO_INSTALL_PROGRAM_DIR}/Autopoints)

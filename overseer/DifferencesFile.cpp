@@ -19,8 +19,12 @@ std::string differencesFileText(const tramparray& lut, const tramparray& file)
             continue;
         text += std::to_string(i) + "\t|";
         for (const tramparray* ramp : {&lut, &file}) {
-            for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
-                text += "\t" + std::to_string(rampValue(*ramp, channel, i));
+            // Two appends: `"\t" + std::to_string(...)` trips GCC 12's false -Wrestrict warning
+            // at -O3 (GCC bug 105651).
+            for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
+                text += '\t';
+                text += std::to_string(rampValue(*ramp, channel, i));
+            }
             text += ramp == &lut ? "\t|" : "\r\n";
         }
     }

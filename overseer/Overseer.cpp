@@ -3,6 +3,7 @@
 #include "DifferencesFile.h"
 #include "LutLoad.h"
 #include "MonitorEnumeration.h"
+#include "SettingsFolder.h"
 #include "TextFile.h"
 #include "TextRules.h"
 
@@ -166,7 +167,10 @@ void Overseer::checkItem(int index, const std::string& item)
 
 void Overseer::writeDifferences(int index, const TMyMonitor& monitor, DifferencesMoment moment)
 {
-    writeFileAtomically(m_programFolder + "/" + differencesFileName(moment, index + 1),
+    // An installed, read-only program folder sends them to the per-user folder.
+    const std::string folder = writableProgramFolder(m_programFolder);
+    createFolders(folder);
+    writeFileAtomically(folder + differencesFileName(moment, index + 1),
                         differencesFileText(monitor.FromLUTRampArray, monitor.FromFileRampArray));
 }
 

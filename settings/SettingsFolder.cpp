@@ -4,6 +4,8 @@
 #include "TextFile.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 
 namespace rampello {
 namespace {
@@ -38,7 +40,42 @@ void writeMarker(const std::string& programFolder, bool set)
     }
 }
 
+// Whether this process may create and replace files in the folder, or, when it does not exist
+// yet, create it in the nearest folder that does.
+bool folderWritable(std::string folder)
+{
+    while (!folder.empty() && !directoryExists(folder)) {
+        while (folder.ends_with('/'))
+            folder.pop_back();
+        folder = folder.substr(0, folder.rfind('/') + 1);
+    }
+    return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool holdsAFile(const std::string& folder)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.is_regular_file(error))
+            return true;
+    return false;
+}
+
 } // namespace
+
+std::string writableProgramFolder(const std::string& programFolder, const std::string& perUserFolder)
+{
+    const std::string folder = withTrailingSlash(programFolder);
+    return folderWritable(folder) ? folder : withTrailingSlash(perUserFolder);
+}
+
+std::string resourceFolderBase(const std::string& programFolder, std::string_view name,
+                               const std::string& perUserFolder)
+{
+    const std::string folder = withTrailingSlash(programFolder);
+    const std::string resources = folder + std::string(name);
+    return holdsAFile(resources) || folderWritable(resources) ? folder : withTrailingSlash(perUserFolder);
+}
 
 std::string perUserSettingsFolder()
 {

@@ -1,0 +1,245 @@
+// The toolset as `cmake --install` lays it out, run from there as a user runs it: the programs
+// through their launchers in <prefix>/bin, the program folder read-only, the desktop files and
+// manual pages checked with the desktop's and man's own tools. CTest's fixture "installed"
+// installs into RAMPELLO_INSTALL_PREFIX and makes the whole prefix read-only first.
+
+#include "AutostartEntry.h"
+#include "BusNames.h"
+#include "ProgramRun.h"
+#include "RowName.h"
+#include "RunningProgram.h"
+#include "SimulatedDisplays.h"
+#include "TextFile.h"
+#include "XvfbServer.h"
+
+#include "SessionBus.h"
+
+#include <QDBusMessage>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace rampello {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ProgramResult;
+using test::sampleRamp;
+
+const std::string kPrefix = RAMPELLO_INSTALL_PREFIX;
+const std::string kProgramFolder = kPrefix + "/lib/rampello/";
+
+std::string launcher(const std::string& name)
+{
+    return kPrefix + "/bin/" + name;
+}
+
+struct Command
+{
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+// A program run as a user who cannot write the installation. Root may write anywhere, so it runs
+// the program without the capabilities that allow that.
+Command asUser(const std::string& program, const std::vector<std::string>& arguments)
+{
+    if (::geteuid() != 0)
+        return {program, arguments};
+    std::vector<std::string> wrapped{"--bounding-set=-dac_override,-dac_read_search,-fowner", program};
+    wrapped.insert(wrapped.end(), arguments.begin(), arguments.end());
+    return {"/usr/bin/setpriv", wrapped};
+}
+
+ProgramResult runAsUser(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::map<std::string, std::string>& environment = {})
+{
+    const Command command = asUser(program, arguments);
+    return test::runProgram(command.program, command.arguments, environment);
+}
+
+TEST(InstalledLayout, ProgramFolderLaunchersAndDesktopFilesAreInPlace)
+{
+    for (const char* program : {"Rampello", "Rampstarter", "Rampwarden"}) {
+        const std::string path = kProgramFolder + program;
+        EXPECT_EQ(::access(path.c_str(), X_OK), 0) << path;
+        std::string name = program;
+        std::transform(name.begin(), name.end(), name.begin(), [](char c) { return char(std::tolower(c)); });
+        // A relative link keeps the installation movable.
+        const std::filesystem::path link = launcher(name);
+        ASSERT_TRUE(std::filesystem::is_symlink(link)) << link;
+        EXPECT_TRUE(std::filesystem::read_symlink(link).is_relative()) << link;
+        EXPECT_TRUE(std::filesystem::equivalent(link, path)) << link;
+        EXPECT_TRUE(fileExists(kPrefix + "/share/man/man1/" + name + ".1.gz")) << name;
+    }
+    EXPECT_TRUE(fileExists(kProgramFolder + "ColorSpaces/Adobe_RGB.csp"));
+    EXPECT_TRUE(fileExists(kPrefix + "/share/icons/hicolor/scalable/apps/io.rampello.Rampello.svg"));
+    for (const char* size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"})
+        EXPECT_TRUE(fileExists(kPrefix + "/share/icons/hicolor/" + size + "/apps/io.rampello.Rampello.png"))
+            << size;
+    const ProgramResult touch = runAsUser("/usr/bin/touch", {kProgramFolder + "written"});
+    EXPECT_NE(touch.exitCode, 0) << "the program folder of the test must be read-only";
+}
+
+TEST(InstalledLayout, DesktopEntryAndMetainfoValidate)
+{
+    const std::string entry = kPrefix + "/share/applications/io.rampello.Rampello.desktop";
+    ProgramResult run = test::runProgram("/usr/bin/desktop-file-validate", {entry});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out, "") << "hints or warnings";
+
+    run = test::runProgram("/usr/bin/appstreamcli",
+                           {"validate", "--no-net", "--no-color",
+                            kPrefix + "/share/metainfo/io.rampello.Rampello.metainfo.xml"});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+}
+
+struct ManPageCase
+{
+    const char* name;
+    std::vector<std::string> phrases; // besides the sections every page has
+};
+
+void PrintTo(const ManPageCase& page, std::ostream* out)
+{
+    *out << page.name;
+}
+
+class InstalledManPage : public testing::TestWithParam<ManPageCase>
+{
+};
+
+TEST_P(InstalledManPage, RendersWithoutWarnings)
+{
+    const std::string page = kPrefix + "/share/man/man1/" + GetParam().name + ".1.gz";
+    const ProgramResult run = test::runProgram("/usr/bin/man", {"--warnings", "-l", page},
+                                               {{"MANWIDTH", "80"}, {"MAN_KEEP_FORMATTING", ""}});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "groff warnings";
+    std::vector<std::string> phrases{"NAME",        "SYNOPSIS",          "OPTIONS",    "FILES",
+                                     "ENVIRONMENT", "RAMPELLO_DISPLAYS", "EXIT STATUS"};
+    phrases.insert(phrases.end(), GetParam().phrases.begin(), GetParam().phrases.end());
+    for (const std::string& phrase : phrases)
+        EXPECT_NE(run.out.find(phrase), std::string::npos) << phrase << " missing in\n" << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, InstalledManPage,
+                         testing::Values(ManPageCase{"rampello", {"Rampello.ini", "RampelloErrorLog.txt"}},
+                                         ManPageCase{"rampstarter", {"-mN file", "Always 0"}},
+                                         ManPageCase{"rampwarden", {"/tmilliseconds", "differences_before"}}),
+                         test::RowName());
+
+class InstalledOnX : public testing::Test
+{
+protected:
+    test::XvfbServer server{{{1024, 768}, {800, 600}}};
+    test::TemporaryFolder home;
+    std::string settingsFolder = home.file("data/Vortanov/Rampello/");
+    std::string first = home.file("first monitor.crv3");
+    std::string second = home.file("second.crv3");
+
+    void SetUp() override
+    {
+        writeFileAtomically(first, test::crv3Text(sampleRamp(1)));
+        writeFileAtomically(second, test::crv3Text(sampleRamp(2)));
+        server.setCrtcGamma(0, identityRamp());
+        server.setCrtcGamma(1, identityRamp());
+    }
+    void TearDown() override
+    {
+        if (!test::sessionBus().isServiceRegistered(bus::kOverseerService).value())
+            return;
+        const QDBusMessage quit = QDBusMessage::createMethodCall(bus::kOverseerService, bus::kOverseerPath,
+                                                                 bus::kOverseerInterface, "Quit");
+        QDBusConnection::sessionBus().call(quit, QDBus::Block, 5000);
+        test::processEventsUntil(
+            [] { return !test::sessionBus().isServiceRegistered(bus::kOverseerService).value(); }, 5s);
+    }
+
+    std::map<std::string, std::string> environment() const
+    {
+        return {{"DISPLAY", server.display()},
+                {"RAMPELLO_DISPLAYS", ""},
+                {"QT_QPA_PLATFORM", ""},
+                {"HOME", home.path()},
+                {"XDG_DATA_HOME", home.file("data")},
+                {"XDG_CONFIG_HOME", home.file("config")},
+                {"LC_ALL", "C"},
+                {"LANG", "C"}};
+    }
+};
+
+TEST_F(InstalledOnX, RampstarterLoadsTheCurvesThroughItsLauncher)
+{
+    const ProgramResult run = runAsUser(launcher("rampstarter"), {"-m2", first}, environment());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Monitor: 2\nLUT-file for monitor 2: " + first + "\nDone!\n");
+    EXPECT_EQ(server.crtcGamma(0), identityRamp());
+    EXPECT_EQ(server.crtcGamma(1), sampleRamp(1));
+}
+
+// The log-on path from the installation: the hidden loader loads the files and starts the
+// installed Rampwarden.
+TEST_F(InstalledOnX, HiddenLoaderLoadsAndStartsTheInstalledRampwarden)
+{
+    std::filesystem::create_directories(settingsFolder);
+    writeFileAtomically(settingsFolder + "Rampello.ini", "[LOADER]\r\nIsDelay=0\r\nRampwarden=1\r\n");
+
+    // Run as the session runs it: Rampwarden outlives the loader.
+    const Command command = asUser(launcher("rampello"), {first, second});
+    test::RunningProgram loader(command.program, command.arguments, environment());
+    ASSERT_EQ(loader.waitForExit(20s), 0) << loader.err();
+    EXPECT_EQ(server.crtcGamma(0), sampleRamp(1));
+    EXPECT_EQ(server.crtcGamma(1), sampleRamp(2));
+    EXPECT_FALSE(fileExists(settingsFolder + "RampelloErrorLog.txt"))
+        << readFileBytes(settingsFolder + "RampelloErrorLog.txt");
+
+    const uint overseer = test::serviceProcess(bus::kOverseerService, 10s);
+    ASSERT_NE(overseer, 0u) << "Rampwarden did not start";
+    EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(overseer) + "/exe"),
+              kProgramFolder + "Rampwarden");
+}
+
+// Rampwarden restores a changed LUT and, as it cannot write the program folder, records the
+// differences in the per-user folder.
+TEST_F(InstalledOnX, RampwardenWritesItsDifferencesIntoThePerUserFolder)
+{
+    AutostartEntry entry(home.file("config/autostart/Rampello.desktop"));
+    ASSERT_TRUE(entry.write(autoloadValue(kProgramFolder + "Rampello", {{first, true}, {second, true}})));
+    server.setCrtcGamma(0, sampleRamp(1));
+    server.setCrtcGamma(1, sampleRamp(9)); // another program changed the second screen's LUT
+
+    const Command command = asUser(launcher("rampwarden"), {"/t200", "/d"});
+    const test::RunningProgram rampwarden(command.program, command.arguments, environment());
+    const std::string before = settingsFolder + "differences_before_(mon_2).txt";
+    const std::string after = settingsFolder + "differences_after_(mon_2).txt";
+    ASSERT_TRUE(test::processEventsUntil(
+        [&] { return server.crtcGamma(1) == sampleRamp(2) && fileExists(after); }, 20s))
+        << rampwarden.err();
+    EXPECT_NE(readFileBytes(before).find("|"), std::string::npos) << readFileBytes(before);
+    EXPECT_FALSE(fileExists(kProgramFolder + "differences_before_(mon_2).txt"));
+    EXPECT_FALSE(fileExists(settingsFolder + "differences_before_(mon_1).txt"))
+        << "the first screen was right";
+}
+
+// A read-only program folder whose colour spaces are gone: the main window writes the default
+// colour space into the per-user folder and reads it from there.
+TEST_F(InstalledOnX, MainWindowKeepsItsDefaultColourSpaceInThePerUserFolder)
+{
+    test::TemporaryFolder programFolder;
+    const std::string copy = programFolder.file("Rampello");
+    std::filesystem::copy_file(kProgramFolder + "Rampello", copy);
+    std::filesystem::permissions(programFolder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+    const Command command = asUser(copy, {});
+    const test::RunningProgram rampello(command.program, command.arguments, environment());
+    const std::string written = settingsFolder + "ColorSpaces/Adobe_RGB.csp";
+    EXPECT_TRUE(test::processEventsUntil([&] { return fileExists(written); }, 20s)) << rampello.err();
+    EXPECT_FALSE(std::filesystem::exists(programFolder.file("ColorSpaces")));
+    std::filesystem::permissions(programFolder.path(), std::filesystem::perms::owner_all);
+}
+
+} // namespace
+} // namespace rampello
