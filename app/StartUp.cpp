@@ -77,16 +77,17 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
     TRampelloForm1 form(*display, ProgramPaths::ofRunningProgram());
     // Made before the name is taken on the bus: whoever sees the name finds the whole program.
     const std::unique_ptr<QObject> companionWindows = companions ? companions(form) : nullptr;
-    RampelloService service;
-    QObject::connect(&service, &RampelloService::overseerState, &form, &TRampelloForm1::OverseerState);
-    service.registerOnSessionBus();
-
     // Terminated by the session or the user, Rampello ends as its window's close ends it: with the
     // settings written. A session that ends asks for them to be kept without closing anything.
+    // In place before the name is taken, so whoever sees the name may already terminate it.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &form, &QWidget::close);
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager&) { form.SaveSettings(); });
+
+    RampelloService service;
+    QObject::connect(&service, &RampelloService::overseerState, &form, &TRampelloForm1::OverseerState);
+    service.registerOnSessionBus();
 
     form.FirstDisplay();
     form.showInPlacement();
