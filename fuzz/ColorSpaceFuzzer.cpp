@@ -54,11 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(dinReached && doutReached);
     }
 
-    // The list: the user entry, then the file when it reads, else a message and no entry.
+    // The list: the user entry, then the file when it reads, else a problem and no entry.
     const ColorSpacesLoad load = LoadColorSpaces(file.folder() + "/");
     FUZZ_CHECK(!load.ColorSpacesArr.empty() && load.ColorSpacesArr.front().Caption == kUserColorSpaceCaption);
     FUZZ_CHECK(load.ColorSpacesArr.size() == (ok ? 2u : 1u));
-    FUZZ_CHECK(load.messages.size() == (ok ? 0u : 1u));
+    FUZZ_CHECK(load.problems.size() == (ok ? 0u : 1u));
     if (ok)
         FUZZ_CHECK(load.ColorSpacesArr[1].Caption == space.Caption);
     return 0;
