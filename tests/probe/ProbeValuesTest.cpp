@@ -53,7 +53,7 @@ TEST(ProbeReading, WhiteMappedToHalfShowsHashOf808080)
         ramp[size_t(c * kRampPoints + 255)] = 32768;
     const auto reading = probeReading({255, 255, 255}, ramp);
     EXPECT_EQ(reading.lut, (Rgb{128, 128, 128}));
-    EXPECT_EQ("#" + rrggbb(reading.lut), "#808080");
+    EXPECT_EQ(rrggbb(reading.lut), "808080");
     EXPECT_EQ(rrggbb({0x0A, 0xFF, 0xC3}), "0AFFC3");
 }
 
