@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -58,6 +59,10 @@ TemplatePanel::TemplatePanel(CorrectionChartView& chart, Hooks hooks, QWidget* p
     layout->setContentsMargins(0, 2, 0, 0);
     layout->setSpacing(2);
     m_found = new QLabel(tr("Найдены\nпрофили:"));
+    // The captions share the narrow column with the slider.
+    QFont small = m_found->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_found->setFont(small);
     layout->addWidget(m_found);
     auto* row = new QHBoxLayout;
     row->setSpacing(1);
@@ -146,6 +151,7 @@ void TemplatePanel::LoadTemplCurves(const std::string& programFolder)
     for (size_t n = 0; n < m_TemplCurvesArr.size(); ++n) {
         const TTemplCurve& entry = m_TemplCurvesArr[n];
         auto* radio = new QRadioButton(QString::fromStdString(entry.CaptionTempl));
+        radio->setFont(m_found->font());
         radio->setObjectName(QString("RadioTempl%1").arg(n + 1));
         radio->setToolTip(QString::fromStdString(entry.HintTempl));
         radio->setToolTipDuration(m_slider->toolTipDuration());
@@ -195,6 +201,13 @@ void TemplatePanel::startBend(BendSide side)
     setSide(side);
     zoom();
     show();
+    // The window keeps its own minimum height; it grows when the panel would not fit.
+    if (QLayout* outer = window()->layout()) {
+        outer->invalidate();
+        const int needed = outer->minimumSize().height();
+        if (window()->height() < needed)
+            window()->resize(window()->width(), needed);
+    }
     m_slider->setFocus();
 }
 
