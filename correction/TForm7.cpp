@@ -1114,7 +1114,7 @@ bool TForm7::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const std::optional<CorrectionCommand> command = correctionCommand(key->key(), key->modifiers());
         if (command) {
-            // The gamma slider and "LUT Mon" keep "," and "." while they have the focus.
+            // The gamma slider, "LUT Mon" and the bending slider keep "," and "." while they have the focus.
             QWidget* focus = QApplication::focusWidget();
             const bool pointKeysOff = focus == m_gammaSlider || focus == m_lutMon ||
                                       (focus && focus->parent() == m_lutMon) ||
