@@ -98,7 +98,10 @@ void DropDownSlider::showPanel()
         return;
     // Below the field, its right edge at the field's, kept on the screen (above the field when
     // there is no room below).
-    const QScreen* display = screen();
+    QScreen* display = screen();
+    // The panel opens on the field's screen, also where each monitor is an X screen of its own.
+    if (display)
+        m_panel->setScreen(display);
     const QRect area = display ? display->availableGeometry() : QRect();
     const int width = area.isValid() ? std::min(m_dropDownWidth, area.width()) : m_dropDownWidth;
     m_panel->setFixedWidth(width);

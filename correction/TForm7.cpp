@@ -458,6 +458,8 @@ QWidget* TForm7::buildOverseerWarning()
 
     m_overseerWarning = new QFrame;
     m_overseerWarning->setObjectName("OverseerWarning");
+    m_overseerWarning->setStyleSheet("#OverseerWarning { background-color: #ffe9a8; border: 1px solid "
+                                     "#c89b2c; } QLabel { color: black; }");
     auto* inside = new QHBoxLayout(m_overseerWarning);
     inside->setContentsMargins(2, 2, 2, 2);
     auto* sign = new QLabel;
