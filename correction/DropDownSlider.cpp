@@ -128,18 +128,20 @@ void DropDownSlider::hidePanel()
 
 QSize DropDownSlider::sizeHint() const
 {
-    QStyleOptionComboBox option;
-    option.initFrom(this);
-    const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("0.00000")), fontMetrics().height());
-    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    return sizeForText(QStringLiteral("0.00000"));
 }
 
 QSize DropDownSlider::minimumSizeHint() const
 {
+    return sizeForText(QStringLiteral("0.0"));
+}
+
+QSize DropDownSlider::sizeForText(const QString& text) const
+{
     QStyleOptionComboBox option;
     option.initFrom(this);
-    const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("0.0")), fontMetrics().height());
-    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    const QSize contents(fontMetrics().horizontalAdvance(text), fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
 }
 
 void DropDownSlider::paintEvent(QPaintEvent*)

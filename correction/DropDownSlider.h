@@ -58,6 +58,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The field's size for a text of the width of `text`.
+    QSize sizeForText(const QString& text) const;
+
     QFrame* m_panel = nullptr;
     QSlider* m_slider = nullptr;
     QString m_text;

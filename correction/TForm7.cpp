@@ -614,24 +614,18 @@ void TForm7::connectControls()
     connect(m_gp, &QPushButton::clicked, this, [this] { runCommand(CorrectionCommand::GrayPoint); });
     connect(m_bp, &QPushButton::clicked, this, [this] { runCommand(CorrectionCommand::BlackPoint); });
 
-    connect(m_blackLevel, &QSpinBox::valueChanged, this, [this](int k) {
-        if (!m_syncing && m_model.CurSeries()) {
-            m_model.applyBlackLevel(k);
-            afterEdit();
-        }
-    });
-    connect(m_brightness, &QSpinBox::valueChanged, this, [this](int k) {
-        if (!m_syncing && m_model.CurSeries()) {
-            m_model.applyBrightness(k);
-            afterEdit();
-        }
-    });
-    connect(m_contrast, &QSpinBox::valueChanged, this, [this](int k) {
-        if (!m_syncing && m_model.CurSeries()) {
-            m_model.applyContrast(k);
-            afterEdit();
-        }
-    });
+    // Black level, brightness and contrast: each change bends the curves from the edit base.
+    const auto relativeTool = [this](QSpinBox* box, auto apply) {
+        connect(box, &QSpinBox::valueChanged, this, [this, apply](int k) {
+            if (!m_syncing && m_model.CurSeries()) {
+                (m_model.*apply)(k);
+                afterEdit();
+            }
+        });
+    };
+    relativeTool(m_blackLevel, &CurveModel::applyBlackLevel);
+    relativeTool(m_brightness, &CurveModel::applyBrightness);
+    relativeTool(m_contrast, &CurveModel::applyContrast);
     for (QWidget* tool :
          std::initializer_list<QWidget*>{m_blackLevel, m_brightness, m_contrast, m_gammaSlider})
         tool->installEventFilter(this);
@@ -713,23 +707,17 @@ void TForm7::FormShow()
          {2, true, [&] { m_model.setNarrowedWidthSilently(std::clamp(settings.Delta_XV, 1, 32)); }},
          {4, true,
           [&] {
-              m_checkRed->setChecked(settings.SeriesRed);
-              m_checkGreen->setChecked(settings.SeriesGreen);
-              m_checkBlue->setChecked(settings.SeriesBlue);
-              m_checkBright->setChecked(settings.SeriesBright);
-              m_checkGamma->setChecked(settings.SeriesGamma);
-              m_checkGrid->setChecked(settings.SeriesGrid);
-              m_checkParts->setChecked(settings.SeriesParts);
-              m_checkNarrow->setChecked(settings.SeriesNarrow);
               for (auto [check, on] : {std::pair{m_checkRed, settings.SeriesRed},
                                        {m_checkGreen, settings.SeriesGreen},
                                        {m_checkBlue, settings.SeriesBlue},
                                        {m_checkBright, settings.SeriesBright},
                                        {m_checkGamma, settings.SeriesGamma},
+                                       {m_checkGrid, settings.SeriesGrid},
                                        {m_checkParts, settings.SeriesParts},
-                                       {m_checkNarrow, settings.SeriesNarrow}})
-                  emit check->toggled(on);
-              m_chart->setGrid(settings.SeriesGrid);
+                                       {m_checkNarrow, settings.SeriesNarrow}}) {
+                  check->setChecked(on);
+                  emit check->toggled(on); // the chart follows also when the box had this state
+              }
               m_chart->setFrequentLabels(m_settings.toolWindows.FrequentLabels);
               m_model.setColorReverse(settings.Reverse);
               m_reverse->setChecked(settings.Reverse);

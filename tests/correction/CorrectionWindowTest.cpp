@@ -424,6 +424,42 @@ TEST_F(CorrectionWindow, GammaDropDownSliderBendsFromTheKeyboardAndFollowsItsSet
     EXPECT_EQ(gamma->dropDownWidth(), 400);
 }
 
+struct WholeCurveToolRow
+{
+    const char* name;
+    const char* edit;
+    int atPoint128; // the change of point 128 for the increment 510
+};
+
+class CorrectionWindowWholeCurveTool : public CorrectionWindow,
+                                       public testing::WithParamInterface<WholeCurveToolRow>
+{
+};
+
+TEST_P(CorrectionWindowWholeCurveTool, BendsFromTheEditBaseAndIsNeutralAgainWhenLeft)
+{
+    TForm7* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    tool->setExtraPanelOpen(true);
+    auto* edit = tool->findChild<QSpinBox*>(GetParam().edit);
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    edit->setValue(255);
+    edit->setValue(510); // from the base, not on top of the first change
+    const int before = at(sampleRamp(1), Channel::Blue, 128);
+    EXPECT_EQ(at(displays.ramp("one"), Channel::Blue, 128), before + GetParam().atPoint128);
+    tool->findChild<QSpinBox*>("EditPoint")->setFocus();
+    EXPECT_EQ(edit->value(), 0) << "neutral once left";
+    EXPECT_EQ(at(displays.ramp("one"), Channel::Blue, 128), before + GetParam().atPoint128);
+    EXPECT_TRUE(tool->hasUncommittedChanges());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CorrectionWindowWholeCurveTool,
+                         testing::Values(WholeCurveToolRow{"brightness", "EditBrightness", 510},
+                                         WholeCurveToolRow{"contrast", "EditContrast", 256},
+                                         WholeCurveToolRow{"black_level", "EditBlackLevel", 254}),
+                         test::RowName());
+
 TEST(MonitorWindowsRegistry, AWindowDeletedWithoutClearingItsSlotLeavesNoDanglingPointer)
 {
     test::widgetApplication();
