@@ -1,5 +1,6 @@
 #include "correction/DropDownSlider.h"
 
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,9 +13,38 @@
 #include <cstdlib>
 
 namespace rampello {
+namespace {
+
+// To assistive technology the field is a combo box whose value is the text it shows.
+class AccessibleDropDownSlider : public QAccessibleWidget
+{
+public:
+    explicit AccessibleDropDownSlider(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return static_cast<const DropDownSlider*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* accessibleInterface(const QString&, QObject* object)
+{
+    if (auto* field = qobject_cast<DropDownSlider*>(object))
+        return new AccessibleDropDownSlider(field);
+    return nullptr;
+}
+
+} // namespace
 
 DropDownSlider::DropDownSlider(QWidget* parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleInterface);
+        return true;
+    }();
+    (void)factoryInstalled;
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -75,7 +105,6 @@ void DropDownSlider::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
-    setAccessibleDescription(text);
     m_slider->setAccessibleName(accessibleName());
     m_slider->setAccessibleDescription(text);
     update();

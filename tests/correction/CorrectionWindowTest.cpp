@@ -12,6 +12,7 @@
 #include "TRampelloForm1.h"
 #include "WidgetTestApplication.h"
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -380,6 +381,9 @@ TEST_F(CorrectionWindow, GammaDropDownSliderBendsFromTheKeyboardAndFollowsItsSet
     auto* gamma = tool->findChild<DropDownSlider*>("GammaSlider");
     ASSERT_TRUE(gamma);
     EXPECT_EQ(gamma->accessibleName(), "Гамма:");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(gamma);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
     EXPECT_EQ(gamma->dropDownWidth(), 250);
     EXPECT_EQ(gamma->minimum(), 9000);
     EXPECT_EQ(gamma->maximum(), 11000);
@@ -395,6 +399,7 @@ TEST_F(CorrectionWindow, GammaDropDownSliderBendsFromTheKeyboardAndFollowsItsSet
     QTest::keyClick(gamma, Qt::Key_Up);
     EXPECT_EQ(gamma->value(), 10010);
     EXPECT_NE(gamma->text().toStdString(), neutral) << "the text shows the bent gamma";
+    EXPECT_EQ(accessible->text(QAccessible::Value), gamma->text());
     const tramparray bent = displays.ramp("one");
     EXPECT_NE(at(bent, Channel::Red, 100), at(sampleRamp(1), Channel::Red, 100));
     EXPECT_EQ(at(bent, Channel::Red, 0), at(sampleRamp(1), Channel::Red, 0)) << "the ends stay";
