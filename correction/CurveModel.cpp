@@ -1,6 +1,7 @@
 #include "correction/CurveModel.h"
 
 #include "correction/GammaReference.h"
+#include "correction/GuardedParts.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -181,10 +182,26 @@ bool CurveModel::PreviewToLUT(bool fromSeries)
 
 void CurveModel::anchor()
 {
-    const int p = m_point;
-    m_widths = CalcShoulders(p, m_narrowedWidth, m_left, m_right);
+    anchorWidths();
+    anchorReference();
+    anchorNeighbours();
+    anchorValue();
+}
+
+void CurveModel::anchorWidths()
+{
+    m_widths = CalcShoulders(m_point, m_narrowedWidth, m_left, m_right);
     m_oldWidths = m_widths;
+}
+
+void CurveModel::anchorReference()
+{
     m_series.V = curveOf(m_series, *m_channel);
+}
+
+void CurveModel::anchorNeighbours()
+{
+    const int p = m_point;
     const int l = m_widths.l_diap, r = m_widths.r_diap;
     const int lt = m_widths.l_diap_temp, rt = m_widths.r_diap_temp;
     m_anchorR = SaveNeighbours(m_series.R, p, r, l);
@@ -194,7 +211,11 @@ void CurveModel::anchor()
     m_anchorTempR = SaveNeighbours(m_seriesTemp.R, p, rt, lt);
     m_anchorTempG = SaveNeighbours(m_seriesTemp.G, p, rt, lt);
     m_anchorTempB = SaveNeighbours(m_seriesTemp.B, p, rt, lt);
-    m_value = curveOf(m_series, *m_channel)[size_t(p)];
+}
+
+void CurveModel::anchorValue()
+{
+    m_value = curveOf(m_series, *m_channel)[size_t(m_point)];
 }
 
 void CurveModel::SelectChannel(CurveTag tag)
@@ -224,14 +245,37 @@ void CurveModel::SelectPoint2(int p)
     m_point = p;
     if (moved)
         SyncTemp();
-    anchor();
-    m_undo = false;
+    const auto windowPart = [this, p](int part) {
+        if (selectPointPart)
+            selectPointPart(part, p);
+    };
+    PartFailure failed;
+    if (selectPointFailed)
+        failed = [this, p](int part, const std::exception& error) { selectPointFailed(part, p, error); };
+    runGuardedParts({{1, true,
+                      [&] {
+                          anchorWidths();
+                          windowPart(1);
+                      }},
+                     {2, true, [this] { anchorReference(); }},
+                     {3, true, [this] { anchorNeighbours(); }},
+                     {4, false,
+                      [&] {
+                          anchorValue();
+                          m_undo = false;
+                          windowPart(4);
+                      }},
+                     {5, false,
+                      [this] {
+                          if (fillScale)
+                              fillScale();
+                      }},
+                     {6, false, [&] { windowPart(6); }}},
+                    failed);
     if (moved) {
         SaveEditBase();
         SaveUndo();
     }
-    if (fillScale)
-        fillScale();
 }
 
 void CurveModel::ReselectCurrentPoint()

@@ -12,6 +12,7 @@
 
 #include "correction/Coordin.h"
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -57,6 +58,14 @@ public:
     std::function<bool(const tramparray&)> preview;
     // The test tables repaint from the current point, channel and ΔY (FillScale); may throw.
     std::function<void()> fillScale;
+    // SelectPoint2 runs in six guarded parts: 1 the shoulders, 2 the reference curve V, 3 the
+    // anchor snapshot, 4 the value, 5 FillScale, 6 the window's test image panel. The window does
+    // its share of parts 1, 4 and 6 in `selectPointPart` (the channel button and point edit, the
+    // value controls, the panel); it may throw.
+    std::function<void(int part, int index)> selectPointPart;
+    // A part of SelectPoint2 threw: after parts 1 to 3 the selection stops, after 4 and 5 it goes
+    // on with the next part. Without it the exception goes on to SelectPoint2's caller.
+    std::function<void(int part, int index, const std::exception& error)> selectPointFailed;
 
     explicit CurveModel(BrightnessWeights weights = kFixedBrightnessWeights) : m_weights(weights) {}
 
@@ -162,6 +171,10 @@ public:
 
 private:
     void anchor();
+    void anchorWidths();
+    void anchorReference();
+    void anchorNeighbours();
+    void anchorValue();
     void editedWholeCurve();
     template <typename Each> void forAffected(Each each);
 

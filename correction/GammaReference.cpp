@@ -1,7 +1,9 @@
 #include "correction/GammaReference.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 namespace rampello {
 
@@ -54,6 +56,17 @@ std::optional<IntCurve> lutVaCurve(const IntCurve& X, double gamma, bool mirrore
     for (int i = 0; i <= LUTdepth; ++i)
         curve[size_t(i)] = int32_t(roundHalfEven(X[0] + span * MyPower((i * step) / span, exponent)));
     return curve;
+}
+
+GammaSliderRange gammaSliderRange(double GammaRange)
+{
+    if (!(GammaRange >= 0 && GammaRange <= 1)) {
+        std::ostringstream text;
+        text << "GammaRange = " << GammaRange << " is out of 0..1";
+        throw std::out_of_range(text.str());
+    }
+    return {int(roundHalfEven((1 - GammaRange) * 10000)), 10000 + int(roundHalfEven(GammaRange * 10000)),
+            std::max(1, int(roundHalfEven(GammaRange * 100)))};
 }
 
 double roundGamma(double gamma, int GammaRoundTo)

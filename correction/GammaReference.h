@@ -28,6 +28,17 @@ double lutVaGamma(double targetGamma, double monitorGamma);
 // mirrored. Nothing when X[255] is 0 or equals X[0], or γ is 0: the line then stays as it was.
 std::optional<IntCurve> lutVaCurve(const IntCurve& X, double gamma, bool mirrored);
 
+// The gamma slider for the working range `GammaRange` R (0..1): 10000 is neutral, the bounds
+// round((1 − R)·10000) and 10000 + round(R·10000), the step round(R·100) but at least 1.
+struct GammaSliderRange
+{
+    int minimum;
+    int maximum;
+    int step;
+};
+// Throws std::out_of_range for a range outside 0..1 (a settings file may hold anything).
+GammaSliderRange gammaSliderRange(double GammaRange);
+
 // A gamma shown with `GammaRoundTo` (minus the number of decimals).
 double roundGamma(double gamma, int GammaRoundTo);
 

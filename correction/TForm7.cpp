@@ -1,6 +1,7 @@
 #include "correction/TForm7.h"
 
 #include "correction/GammaReference.h"
+#include "correction/GuardedParts.h"
 #include "correction/TForm5.h"
 #include "correction/TemplatePanel.h"
 
@@ -84,7 +85,15 @@ TForm7::TForm7(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpac
     m_windows[m_mon].Form = this;
 
     m_model.preview = [this](const tramparray& ramp) { return m_sink.write(ramp); };
-    m_model.fillScale = [this] { callFillScale(); };
+    // FillScale's failures in a point selection are those of its fifth part.
+    m_model.fillScale = [this] {
+        if (FillScale)
+            FillScale();
+    };
+    m_model.selectPointPart = [this](int part, int index) { selectPointPart(part, index); };
+    m_model.selectPointFailed = [this](int part, int index, const std::exception& error) {
+        selectPointFailed(part, index, error);
+    };
     m_sink.refusalChanged = [this](bool refused) { previewRefused(refused); };
 
     buildWindow();
@@ -116,6 +125,7 @@ TForm7::TForm7(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpac
 
     // On creation: the panel closed, 500 × 500, the stored widths and the stale anchor cleared.
     m_extraPanel->hide();
+    setGammaSliderWidth(m_monitors[m_mon].VisCalVal.GammaWidth);
     WidthWindow = 500;
     setMinimumSize(WidthWindow, kMinimumHeight);
     resize(500, 500);
@@ -312,17 +322,15 @@ QWidget* TForm7::buildExtraPanel()
     m_mirror->setToolTip(tr("<b>Отразить</b> график<br>гаммы LUT видеоадаптера"));
     layout->addWidget(m_mirror);
 
-    m_gammaSlider = new QSlider(Qt::Horizontal);
+    m_gammaSlider = new DropDownSlider;
     m_gammaSlider->setObjectName("GammaSlider");
     m_gammaSlider->setToolTip(
         tr("Величина гаммы.<br><br>Чувствительность и ширина слайдера<br>настраивается в "
            "экспертных настройках<br><b><u>(Ctrl+Alt+Z)</u></b>"));
-    m_gammaText = new QLabel;
-    m_gammaText->setObjectName("GammaText");
-    layout->addWidget(caption(tr("Гамма:"), m_gammaSlider));
-    layout->addWidget(m_gammaText);
-    layout->addWidget(m_gammaSlider);
     m_gammaSlider->setAccessibleName(tr("Гамма:"));
+    m_gammaSlider->slider()->setToolTip(m_gammaSlider->toolTip());
+    layout->addWidget(caption(tr("Гамма:"), m_gammaSlider));
+    layout->addWidget(m_gammaSlider);
 
     auto* presets = new QGridLayout;
     m_wp = new QPushButton(tr("WP"));
@@ -463,6 +471,8 @@ QWidget* TForm7::buildOverseerWarning()
 
     m_overseerWarning = new QFrame;
     m_overseerWarning->setObjectName("OverseerWarning");
+    m_overseerWarning->setStyleSheet("#OverseerWarning { background-color: #ffe9a8; border: 1px solid "
+                                     "#c89b2c; } QLabel { color: black; }");
     auto* inside = new QHBoxLayout(m_overseerWarning);
     inside->setContentsMargins(2, 2, 2, 2);
     auto* sign = new QLabel;
@@ -524,8 +534,7 @@ void TForm7::connectControls()
         try {
             m_model.clickPoint(tag, point);
         } catch (const std::exception& error) {
-            QMessageBox::warning(this, windowTitle(),
-                                 tr("Ошибка в 1 части функции SelectPoint2(): ") + error.what());
+            selectionFailed(error);
             return;
         }
         afterEdit();
@@ -618,28 +627,28 @@ void TForm7::connectControls()
     connect(m_gp, &QPushButton::clicked, this, [this] { runCommand(CorrectionCommand::GrayPoint); });
     connect(m_bp, &QPushButton::clicked, this, [this] { runCommand(CorrectionCommand::BlackPoint); });
 
-    connect(m_blackLevel, &QSpinBox::valueChanged, this, [this](int k) {
-        if (!m_syncing && m_model.CurSeries()) {
-            m_model.applyBlackLevel(k);
-            afterEdit();
-        }
-    });
-    connect(m_brightness, &QSpinBox::valueChanged, this, [this](int k) {
-        if (!m_syncing && m_model.CurSeries()) {
-            m_model.applyBrightness(k);
-            afterEdit();
-        }
-    });
-    connect(m_contrast, &QSpinBox::valueChanged, this, [this](int k) {
-        if (!m_syncing && m_model.CurSeries()) {
-            m_model.applyContrast(k);
-            afterEdit();
-        }
-    });
+    // Black level, brightness and contrast: each change bends the curves from the edit base.
+    const auto relativeTool = [this](QSpinBox* box, auto apply) {
+        connect(box, &QSpinBox::valueChanged, this, [this, apply](int k) {
+            if (!m_syncing && m_model.CurSeries()) {
+                (m_model.*apply)(k);
+                afterEdit();
+            }
+        });
+    };
+    relativeTool(m_blackLevel, &CurveModel::applyBlackLevel);
+    relativeTool(m_brightness, &CurveModel::applyBrightness);
+    relativeTool(m_contrast, &CurveModel::applyContrast);
     for (QWidget* tool :
          std::initializer_list<QWidget*>{m_blackLevel, m_brightness, m_contrast, m_gammaSlider})
         tool->installEventFilter(this);
-    connect(m_gammaSlider, &QSlider::valueChanged, this, &TForm7::gammaSliderMoved);
+    connect(m_gammaSlider, &DropDownSlider::valueChanged, this, &TForm7::gammaSliderMoved);
+    // A bend made with the field's keys ends where the panel opens: the panel starts from neutral.
+    connect(m_gammaSlider, &DropDownSlider::panelOpened, this, [this] {
+        gammaToolLeft();
+        gammaToolEntered();
+    });
+    connect(m_gammaSlider, &DropDownSlider::panelClosed, this, &TForm7::gammaToolLeft);
 
     connect(m_lutMon, &QDoubleSpinBox::valueChanged, this, [this] {
         if (!m_syncing && GetGamma() != 0)
@@ -667,12 +676,23 @@ void TForm7::showEvent(QShowEvent* event)
     FormShow();
 }
 
-void TForm7::showOpeningError(const QString& step, const std::exception& error)
+void TForm7::showOpeningError(int block, const std::exception& error)
 {
-    const QString text = tr("Ошибка при отображении формы") + step + QString::fromUtf8(error.what());
-    QMessageBox::warning(this, windowTitle(), text);
-    if (m_host.log)
-        m_host.log(text.toStdString());
+    const QString what = QString::fromUtf8(error.what());
+    showAndLog(tr("Ошибка при отображении формы %1: ").arg(block) + what,
+               tr("Ошибка при отображении формы %1:").arg(block) + what);
+}
+
+void TForm7::showAndLog(const QString& shown, const QString& logged)
+{
+    if (!logged.isEmpty() && m_host.log)
+        m_host.log(logged.toStdString());
+    // One box at a time: a failure repeated while a box is up (a drag, a key held) is logged only.
+    if (m_reportShown)
+        return;
+    m_reportShown = true;
+    QMessageBox::warning(this, windowTitle(), shown);
+    m_reportShown = false;
 }
 
 void TForm7::FormShow()
@@ -680,76 +700,73 @@ void TForm7::FormShow()
     TMyMonitor& monitor = m_monitors[m_mon];
     TVisCalVal& settings = monitor.VisCalVal;
     m_syncing = true;
-    try {
-        const double range = settings.GammaRange;
-        m_gammaSlider->setRange(int(roundHalfEven((1 - range) * 10000)),
-                                10000 + int(roundHalfEven(range * 10000)));
-        const int step = std::max<int>(1, int(roundHalfEven(range * 100)));
-        m_gammaSlider->setSingleStep(step);
-        m_gammaSlider->setPageStep(step * 10);
-        m_gammaSlider->setValue(10000);
-        m_lutMon->setSingleStep(m_settings.GammaScaleFactor);
-        m_checkDeltaXV->setChecked(settings.Delta_XV_Check);
-        m_model.setNarrowing(settings.Delta_XV_Check);
-        m_mirror->setChecked(settings.LUT_VA_Mirror);
-        // The shoulders load unlinked, so loading does not move one with the other.
-        m_model.setLink(false);
-        m_model.setShoulderEdits(settings.L_Diap, settings.R_Diap);
-        m_model.setLink(settings.Link_Diap);
-    } catch (const std::exception& error) {
-        m_syncing = false;
-        showOpeningError(" 1: ", error);
-        return;
-    }
-    m_model.setNarrowedWidthSilently(std::clamp(settings.Delta_XV, 1, 32));
-    try {
-        m_checkRed->setChecked(settings.SeriesRed);
-        m_checkGreen->setChecked(settings.SeriesGreen);
-        m_checkBlue->setChecked(settings.SeriesBlue);
-        m_checkBright->setChecked(settings.SeriesBright);
-        m_checkGamma->setChecked(settings.SeriesGamma);
-        m_checkGrid->setChecked(settings.SeriesGrid);
-        m_checkParts->setChecked(settings.SeriesParts);
-        m_checkNarrow->setChecked(settings.SeriesNarrow);
-        for (auto [check, shown] : {std::pair{m_checkRed, settings.SeriesRed},
-                                    {m_checkGreen, settings.SeriesGreen},
-                                    {m_checkBlue, settings.SeriesBlue},
-                                    {m_checkBright, settings.SeriesBright},
-                                    {m_checkGamma, settings.SeriesGamma},
-                                    {m_checkParts, settings.SeriesParts},
-                                    {m_checkNarrow, settings.SeriesNarrow}})
-            emit check->toggled(shown);
-        m_chart->setGrid(settings.SeriesGrid);
-        m_chart->setFrequentLabels(m_settings.toolWindows.FrequentLabels);
-        m_model.setColorReverse(settings.Reverse);
-        m_reverse->setChecked(settings.Reverse);
-        updateChannelHints();
+    const bool shown = runGuardedParts(
+        {{1, true,
+          [&] {
+              setGammaSliderRange(settings.GammaRange);
+              {
+                  const QSignalBlocker block(m_gammaSlider);
+                  m_gammaSlider->setValue(10000);
+              }
+              m_lutMon->setSingleStep(m_settings.GammaScaleFactor);
+              m_checkDeltaXV->setChecked(settings.Delta_XV_Check);
+              m_model.setNarrowing(settings.Delta_XV_Check);
+              m_mirror->setChecked(settings.LUT_VA_Mirror);
+              // The shoulders load unlinked, so loading does not move one with the other.
+              m_model.setLink(false);
+              m_model.setShoulderEdits(settings.L_Diap, settings.R_Diap);
+              m_model.setLink(settings.Link_Diap);
+          }},
+         {2, true, [&] { m_model.setNarrowedWidthSilently(std::clamp(settings.Delta_XV, 1, 32)); }},
+         {4, true,
+          [&] {
+              for (auto [check, on] : {std::pair{m_checkRed, settings.SeriesRed},
+                                       {m_checkGreen, settings.SeriesGreen},
+                                       {m_checkBlue, settings.SeriesBlue},
+                                       {m_checkBright, settings.SeriesBright},
+                                       {m_checkGamma, settings.SeriesGamma},
+                                       {m_checkGrid, settings.SeriesGrid},
+                                       {m_checkParts, settings.SeriesParts},
+                                       {m_checkNarrow, settings.SeriesNarrow}}) {
+                  check->setChecked(on);
+                  emit check->toggled(on); // the chart follows also when the box had this state
+              }
+              m_chart->setFrequentLabels(m_settings.toolWindows.FrequentLabels);
+              m_model.setColorReverse(settings.Reverse);
+              m_reverse->setChecked(settings.Reverse);
+              updateChannelHints();
 
-        for (const TColorSpace& entry : m_colorSpaces)
-            m_colorSpace->addItem(QString::fromStdString(entry.Caption));
-        const int entry = ColorSpaceBox::entryNamed(m_colorSpaces, settings.ColorSpaceName);
-        if (entry > 0) {
-            m_colorSpace->setCurrentIndex(entry);
-            m_colorSpace->lineEdit()->setCursorPosition(0); // a long caption shows its beginning
-            m_colorSpaceEntry = entry;
-            m_colorSpace->setToolTip(ColorSpaceBox::hint(m_colorSpaces, entry, QLocale()));
-        } else {
-            m_colorSpace->setCurrentIndex(-1);
-            m_colorSpaceEntry = -1;
-            m_colorSpace->setEditText(ColorSpaceBox::gammaText(settings.CustomGamma, QLocale()));
-            m_colorSpace->setToolTip(ColorSpaceBox::customGammaHint());
-        }
-        m_lutMon->setValue(std::clamp(settings.Gamma, 1.0, 5.0));
-        recalcLutVa();
-        m_blackLevel->setSingleStep(m_settings.BLScaleFactor);
-        m_brightness->setSingleStep(m_settings.BrightScaleFactor);
-        m_contrast->setSingleStep(m_settings.ContrastScaleFactor);
-        m_model.setInitialPoint(std::clamp(settings.CurPoint, 0, LUTdepth));
-    } catch (const std::exception& error) {
-        m_syncing = false;
-        showOpeningError(" 4: ", error);
+              for (const TColorSpace& entry : m_colorSpaces)
+                  m_colorSpace->addItem(QString::fromStdString(entry.Caption));
+              const int entry = ColorSpaceBox::entryNamed(m_colorSpaces, settings.ColorSpaceName);
+              if (entry > 0) {
+                  m_colorSpace->setCurrentIndex(entry);
+                  m_colorSpace->lineEdit()->setCursorPosition(0); // a long caption shows its beginning
+                  m_colorSpaceEntry = entry;
+                  m_colorSpace->setToolTip(ColorSpaceBox::hint(m_colorSpaces, entry, QLocale()));
+              } else {
+                  m_colorSpace->setCurrentIndex(-1);
+                  m_colorSpaceEntry = -1;
+                  m_colorSpace->setEditText(ColorSpaceBox::gammaText(settings.CustomGamma, QLocale()));
+                  m_colorSpace->setToolTip(ColorSpaceBox::customGammaHint());
+              }
+              m_lutMon->setValue(std::clamp(settings.Gamma, 1.0, 5.0));
+              recalcLutVa();
+              m_blackLevel->setSingleStep(m_settings.BLScaleFactor);
+              m_brightness->setSingleStep(m_settings.BrightScaleFactor);
+              m_contrast->setSingleStep(m_settings.ContrastScaleFactor);
+              m_model.setInitialPoint(std::clamp(settings.CurPoint, 0, LUTdepth));
+          }}},
+        [this](int block, const std::exception& error) { showOpeningError(block, error); });
+    m_syncing = false;
+    if (!shown) {
+        // The rest of the opening is abandoned: the window stays open, empty, and can only be
+        // closed. Without a restore point it must not write any ramp to the monitor.
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->setEnabled(false);
         return;
     }
+    m_syncing = true;
 
     // The restore point is what the card holds now; the working curves are the main table's.
     std::optional<tramparray> device;
@@ -762,17 +779,24 @@ void TForm7::FormShow()
     try {
         table = m_host.tableValues();
     } catch (const std::exception&) {
-        QMessageBox::warning(
-            this, windowTitle(),
+        showAndLog(
             tr("Ошибка при заполнении внутреннего массива окна визуальной коррекции данными из таблицы "
-               "основного окна"));
+               "основного окна"),
+            {});
         // Editing starts from the restore point rather than from half a table.
         const tramparray& from = device ? *device : monitor.origramparray;
         std::copy(from.begin(), from.end(), table.begin());
     }
     m_model.open(device, monitor.origramparray, table);
+    m_restorePointTaken = true;
     DrawLutVaGamma();
-    FillCharts();
+    try {
+        FillCharts();
+    } catch (const std::exception&) {
+        showAndLog(tr("Ошибка при построении графиков основного окна из внутреннего массива окна визуальной "
+                      "коррекции"),
+                   {});
+    }
 
     QueryCloseFlag = true;
     m_templates->LoadTemplCurves(m_settings.folder().programFolder());
@@ -804,16 +828,14 @@ void TForm7::setOverseerWatching(bool watching)
 
 void TForm7::SelectChannel(CurveTag tag, bool fixTables)
 {
+    if (!m_restorePointTaken)
+        return;
     FixTables = fixTables;
     SetGammaTool();
     try {
         m_model.SelectChannel(tag);
     } catch (const std::exception& error) {
-        const QString what = QString::fromUtf8(error.what());
-        QMessageBox::warning(this, windowTitle(), tr("Ошибка в 1 части функции SelectPoint2(): ") + what);
-        if (m_host.log)
-            m_host.log(
-                (tr("В 1 части функции \"SelectPoint2()\" произошло исключение: ") + what).toStdString());
+        selectionFailed(error);
         return;
     }
     m_link->setFocus();
@@ -826,13 +848,62 @@ void TForm7::selectPoint(int point)
     try {
         m_model.SelectPoint2(point);
     } catch (const std::exception& error) {
-        const QString what = QString::fromUtf8(error.what());
-        QMessageBox::warning(this, windowTitle(), tr("Ошибка в 1 части функции SelectPoint2(): ") + what);
-        if (m_host.log)
-            m_host.log(
-                (tr("В 1 части функции \"SelectPoint2()\" произошло исключение: ") + what).toStdString());
+        selectionFailed(error);
     }
     afterEdit();
+}
+
+void TForm7::selectPointPart(int part, int index)
+{
+    switch (part) {
+    case 1: {
+        if (const std::optional<CurveTag> channel = m_model.CurSeries())
+            m_channelButtons[size_t(*channel)]->setChecked(true);
+        const QSignalBlocker block(m_point);
+        m_point->setValue(index);
+        return;
+    }
+    case 4: {
+        const int value = std::clamp(m_model.value(), 0, 65535);
+        const QSignalBlocker blockCoarse(m_coarse), blockValue(m_value);
+        m_coarse->setValue(value);
+        m_value->setValue(value);
+        m_undo->setEnabled(false);
+        return;
+    }
+    case 6:
+        if (ShowTestImagePanel)
+            ShowTestImagePanel();
+        return;
+    default:
+        return;
+    }
+}
+
+void TForm7::selectPointFailed(int part, int index, const std::exception& error)
+{
+    const QString shown[] = {
+        tr("Ошибка в 1 части функции SelectPoint2(): "), tr("Ошибка во 2 части функции SelectPoint2(): "),
+        tr("Ошибка в 3 части функции SelectPoint2(): "), tr("Ошибка в 4 части функции SelectPoint2(): "),
+        tr("Ошибка в 5 части функции SelectPoint2(): "), tr("Ошибка в 6 части функции SelectPoint2(): ")};
+    const QString logged[] = {tr("В 1 части функции \"SelectPoint2()\" произошло исключение: "),
+                              tr("Во 2 части функции \"SelectPoint2()\" произошло исключение: "),
+                              tr("В 3 части функции \"SelectPoint2()\" произошло исключение: "),
+                              tr("В 4 части функции \"SelectPoint2()\" произошло исключение: "),
+                              tr("В 5 части функции \"SelectPoint2()\" произошло исключение: "),
+                              tr("В 6 части функции \"SelectPoint2()\" произошло исключение: ")};
+    const size_t row = size_t(std::clamp(part, 1, 6) - 1);
+    const QString what = QString::fromUtf8(error.what());
+    QString log = logged[row] + what;
+    if (part == 4)
+        log += tr(", ValueIndex =%1").arg(index);
+    showAndLog(shown[row] + what, log);
+}
+
+void TForm7::selectionFailed(const std::exception& error)
+{
+    // A point past the last one ("ValueIndex > 255") is refused before any part runs.
+    showAndLog(QString::fromUtf8(error.what()), {});
 }
 
 void TForm7::valueEdited(int value)
@@ -1028,9 +1099,23 @@ void TForm7::applyColorSpaceText(bool entryChosen)
     callFillScale();
 }
 
+void TForm7::setGammaSliderRange(double GammaRange)
+{
+    const GammaSliderRange range = gammaSliderRange(GammaRange);
+    // A value the new bounds cut is not a gamma edit.
+    const QSignalBlocker block(m_gammaSlider);
+    m_gammaSlider->setRange(range.minimum, range.maximum);
+    m_gammaSlider->setSingleStep(range.step);
+}
+
+void TForm7::setGammaSliderWidth(int GammaWidth)
+{
+    m_gammaSlider->setDropDownWidth(GammaWidth);
+}
+
 void TForm7::SetGammaTool()
 {
-    m_gammaText->setText(
+    m_gammaSlider->setText(
         QLocale().toString(roundGamma(m_model.toolGamma(), m_monitors[m_mon].VisCalVal.GammaRoundTo)));
     const QSignalBlocker block(m_gammaSlider);
     m_gammaSlider->setValue(10000);
@@ -1041,8 +1126,21 @@ void TForm7::gammaSliderMoved(int value)
     if (m_syncing || !m_model.CurSeries())
         return;
     m_model.applyGamma(value);
-    m_gammaText->setText(
+    m_gammaSlider->setText(
         QLocale().toString(roundGamma(m_model.toolGamma(), m_monitors[m_mon].VisCalVal.GammaRoundTo)));
+    afterEdit();
+}
+
+void TForm7::gammaToolEntered()
+{
+    SetGammaTool();
+    m_gammaTextAtEntry = m_gammaSlider->text();
+}
+
+void TForm7::gammaToolLeft()
+{
+    m_model.gammaEditFinished(m_gammaSlider->text() != m_gammaTextAtEntry);
+    SetGammaTool();
     afterEdit();
 }
 
@@ -1097,20 +1195,17 @@ bool TForm7::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (type == QEvent::FocusIn && watched == m_gammaSlider) {
-        SetGammaTool();
-        m_gammaTextAtEntry = m_gammaText->text();
-    }
+    // Entering and leaving the gamma field; its drop-down panel taking the focus and giving it
+    // back is no leaving (opening and closing the panel are, through its signals).
+    if (watched == m_gammaSlider && (type == QEvent::FocusIn || type == QEvent::FocusOut) &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        type == QEvent::FocusIn ? gammaToolEntered() : gammaToolLeft();
     if (type == QEvent::FocusOut) {
-        if (watched == m_gammaSlider) {
-            m_model.gammaEditFinished(m_gammaText->text() != m_gammaTextAtEntry);
-            SetGammaTool();
-            afterEdit();
-        } else if (watched == m_blackLevel || watched == m_brightness || watched == m_contrast) {
+        if (watched == m_blackLevel || watched == m_brightness || watched == m_contrast) {
             finishRelativeEdit(static_cast<QSpinBox*>(watched));
         }
     }
-    if (type == QEvent::KeyPress && widget && widget->window() == this) {
+    if (type == QEvent::KeyPress && widget && widget->window() == this && m_restorePointTaken) {
         auto* key = static_cast<QKeyEvent*>(event);
         const std::optional<CorrectionCommand> command = correctionCommand(key->key(), key->modifiers());
         if (command) {
@@ -1302,9 +1397,13 @@ void TForm7::closeEvent(QCloseEvent* event)
             commit();
     }
     QueryCloseFlag = false;
-    writeSettingsBack();
-    // The LUT goes back to the last commit, whatever the answer was.
-    m_model.restore();
+    // An opening abandoned before the card's ramp was read has nothing to give back: the LUT and
+    // the settings stay as they are.
+    if (m_restorePointTaken) {
+        writeSettingsBack();
+        // The LUT goes back to the last commit, whatever the answer was.
+        m_model.restore();
+    }
 
     TMyMonitor& monitor = m_monitors[m_mon];
     MonitorWindowSlots& monitorSlots = m_windows[m_mon];

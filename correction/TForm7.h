@@ -6,6 +6,7 @@
 #include "correction/CorrectionChartView.h"
 #include "correction/CorrectionKeys.h"
 #include "correction/CurveModel.h"
+#include "correction/DropDownSlider.h"
 #include "correction/MonitorWindows.h"
 #include "correction/PreviewSink.h"
 
@@ -76,6 +77,11 @@ public:
     // Rampwarden's state: the warning shows while it watches and hides while it is paused.
     void setOverseerWatching(bool watching);
 
+    // The gamma slider follows its settings at once: the range from `GammaRange` (throws
+    // std::out_of_range outside 0..1) and the drop-down width from `GammaWidth`.
+    void setGammaSliderRange(double GammaRange);
+    void setGammaSliderWidth(int GammaWidth);
+
     // The restore point, which the main window shows for this monitor while the window is open.
     tramparray restorePoint() const;
     tramparrayX restorePointBrightness() const;
@@ -87,6 +93,8 @@ public:
 
     // Test tables repaint from the current point, channel and ΔY. Empty until they exist.
     std::function<void()> FillScale;
+    // The test image panel, if any, is made visible (the last part of a point selection).
+    std::function<void()> ShowTestImagePanel;
 
 signals:
     // A right click on the chart that did not pan: the smoothing menu opens here.
@@ -105,7 +113,11 @@ private:
     QWidget* buildOverseerWarning();
     void connectControls();
     void FormShow();
-    void showOpeningError(const QString& step, const std::exception& error);
+    void showOpeningError(int block, const std::exception& error);
+    void showAndLog(const QString& shown, const QString& logged);
+    void selectPointPart(int part, int index);
+    void selectPointFailed(int part, int index, const std::exception& error);
+    void selectionFailed(const std::exception& error);
 
     void SelectChannel(CurveTag tag, bool fixTables);
     void selectPoint(int point);
@@ -124,6 +136,8 @@ private:
     double GetGamma() const;
     void SetGammaTool();
     void gammaSliderMoved(int value);
+    void gammaToolEntered();
+    void gammaToolLeft();
     void finishRelativeEdit(QSpinBox* box);
     void callFillScale();
     void previewRefused(bool refused);
@@ -147,6 +161,8 @@ private:
     bool flagTrackBarChange = false;
     bool m_syncing = false; // controls are being set from the model
     bool m_chartPending = false;
+    bool m_restorePointTaken = false; // the opening read the card's ramp
+    bool m_reportShown = false;       // a failure's message box is up
     int WidthWindow = 500;
     int m_colorSpaceEntry = -1;
     QString m_gammaTextAtEntry;
@@ -179,8 +195,7 @@ private:
     QDoubleSpinBox* m_lutMon = nullptr;
     QLineEdit* m_lutVa = nullptr;
     QCheckBox* m_mirror = nullptr;
-    QSlider* m_gammaSlider = nullptr;
-    QLabel* m_gammaText = nullptr;
+    DropDownSlider* m_gammaSlider = nullptr;
     QPushButton* m_wp = nullptr;
     QPushButton* m_gp = nullptr;
     QPushButton* m_bp = nullptr;

@@ -2,6 +2,7 @@
 // buttons as a user drives it; the simulated displays' ramps show what each monitor got.
 
 #include "correction/CorrectionKeys.h"
+#include "correction/DropDownSlider.h"
 #include "correction/MonitorWindows.h"
 #include "correction/TForm5.h"
 #include "correction/TForm7.h"
@@ -11,7 +12,10 @@
 #include "TRampelloForm1.h"
 #include "WidgetTestApplication.h"
 
+#include <QAccessible>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
@@ -21,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace rampello {
 namespace {
@@ -124,6 +131,30 @@ protected:
                                           else
                                               dialog->close();
                                       });
+    }
+    // Runs `action` and returns the texts of the message boxes it showed, each answered with OK.
+    static std::vector<std::string> messagesOf(const std::function<void()>& action)
+    {
+        std::vector<std::string> texts;
+        answeringConfirmations(action, [&texts](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            texts.push_back(box ? box->text().toStdString() : std::string());
+            dialog->close();
+        });
+        return texts;
+    }
+    // The error log's lines without their time stamps. The log writes into an existing folder only.
+    std::vector<std::string> errorLogEntries() const
+    {
+        std::ifstream file(form->errorLog().path());
+        std::vector<std::string> entries;
+        for (std::string line; std::getline(file, line);)
+            entries.push_back(line.size() > 22 ? line.substr(22) : line);
+        return entries;
+    }
+    void createErrorLogFolder() const
+    {
+        std::filesystem::create_directories(std::filesystem::path(form->errorLog().path()).parent_path());
     }
 };
 
@@ -277,6 +308,162 @@ TEST_F(CorrectionWindow, OverseerWarningShowsWhileRampwardenWatches)
     form->OverseerState(0, 1);
     EXPECT_FALSE(warning->isVisibleTo(tool)) << "paused: no warning";
 }
+
+struct FailingPartRow
+{
+    const char* name;
+    std::function<void()> TForm7::*hook;
+    const char* shown;
+    const char* logged;
+};
+
+class CorrectionWindowPartFailure : public CorrectionWindow,
+                                    public testing::WithParamInterface<FailingPartRow>
+{
+};
+
+TEST_P(CorrectionWindowPartFailure, IsShownAndLoggedWithItsPartAndThePointStillMoves)
+{
+    createErrorLogFolder();
+    TForm7* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    tool->*GetParam().hook = [] { throw std::runtime_error("no tables"); };
+    EXPECT_EQ(messagesOf([tool] { key(tool, Qt::Key_Period); }),
+              std::vector<std::string>{std::string(GetParam().shown) + "no tables"});
+    EXPECT_EQ(errorLogEntries(), std::vector<std::string>{std::string(GetParam().logged) + "no tables"});
+    EXPECT_EQ(tool->model().currentPoint(), 129);
+    EXPECT_EQ(tool->findChild<QSpinBox*>("EditValue")->value(), tool->model().Series().X[129])
+        << "the parts before the failed one did their work";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CorrectionWindowPartFailure,
+    testing::Values(FailingPartRow{"test_tables", &TForm7::FillScale,
+                                   "Ошибка в 5 части функции SelectPoint2(): ",
+                                   "В 5 части функции \"SelectPoint2()\" произошло исключение: "},
+                    FailingPartRow{"test_image_panel", &TForm7::ShowTestImagePanel,
+                                   "Ошибка в 6 части функции SelectPoint2(): ",
+                                   "В 6 части функции \"SelectPoint2()\" произошло исключение: "}),
+    test::RowName());
+
+TEST_F(CorrectionWindow, AnOpeningAbandonedByBadSettingsLeavesTheLutAndTheSettingsAlone)
+{
+    createErrorLogFolder();
+    TVisCalVal& settings = form->MyMonitors()[0].VisCalVal;
+    settings.GammaRange = 7; // a settings file may hold anything
+    settings.CurPoint = 77;
+    form->findChild<QTabBar*>("MonitorTabs")->setCurrentIndex(0);
+    EXPECT_EQ(messagesOf([this] { correctionButton()->click(); }),
+              std::vector<std::string>{"Ошибка при отображении формы 1: GammaRange = 7 is out of 0..1"});
+    EXPECT_EQ(errorLogEntries(),
+              std::vector<std::string>{"Ошибка при отображении формы 1:GammaRange = 7 is out of 0..1"});
+    TForm7* tool = toolOf(0);
+    ASSERT_TRUE(tool) << "the window stays open";
+    QTest::qWait(300); // when the brightness channel would have been selected
+    EXPECT_FALSE(tool->model().CurSeries().has_value()) << "the rest of the opening was abandoned";
+    key(tool, Qt::Key_Up, Qt::ShiftModifier);
+    key(tool, Qt::Key_Exclam, Qt::ShiftModifier); // Shift+1, red
+    EXPECT_FALSE(tool->model().CurSeries().has_value());
+    EXPECT_EQ(displays.ramp("one"), sampleRamp(1));
+
+    EXPECT_TRUE(closeTool(tool, "ButtonYes").empty()) << "nothing to ask about";
+    EXPECT_EQ(toolOf(0), nullptr);
+    EXPECT_EQ(displays.ramp("one"), sampleRamp(1)) << "no restore point was read, none is written";
+    EXPECT_EQ(settings.CurPoint, 77) << "an empty window writes no settings back";
+    EXPECT_FALSE(form->MyMonitors()[0].ButtonDown);
+}
+
+TEST_F(CorrectionWindow, GammaDropDownSliderBendsFromTheKeyboardAndFollowsItsSettings)
+{
+    form->MyMonitors()[0].VisCalVal.GammaWidth = 250;
+    TForm7* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    auto* gamma = tool->findChild<DropDownSlider*>("GammaSlider");
+    ASSERT_TRUE(gamma);
+    EXPECT_EQ(gamma->accessibleName(), "Гамма:");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(gamma);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+    EXPECT_EQ(gamma->dropDownWidth(), 250);
+    EXPECT_EQ(gamma->minimum(), 9000);
+    EXPECT_EQ(gamma->maximum(), 11000);
+
+    key(tool, Qt::Key_G, Qt::ShiftModifier); // opens the extra tools panel and enters the field
+    ASSERT_EQ(QApplication::focusWidget(), gamma);
+    EXPECT_EQ(gamma->value(), 10000);
+    const std::string neutral = gamma->text().toStdString();
+    QTest::keyClick(gamma, Qt::Key_Period);
+    EXPECT_EQ(tool->model().currentPoint(), 128) << "the point keys rest while the field has the focus";
+
+    // Brightness is selected: the bend goes to all three channels at once.
+    QTest::keyClick(gamma, Qt::Key_Up);
+    EXPECT_EQ(gamma->value(), 10010);
+    EXPECT_NE(gamma->text().toStdString(), neutral) << "the text shows the bent gamma";
+    EXPECT_EQ(accessible->text(QAccessible::Value), gamma->text());
+    const tramparray bent = displays.ramp("one");
+    EXPECT_NE(at(bent, Channel::Red, 100), at(sampleRamp(1), Channel::Red, 100));
+    EXPECT_EQ(at(bent, Channel::Red, 0), at(sampleRamp(1), Channel::Red, 0)) << "the ends stay";
+
+    // The panel: its slider takes the keys, Escape closes it and the bend becomes the new base.
+    QTest::keyClick(gamma, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(gamma->isPanelOpen());
+    EXPECT_EQ(gamma->slider()->window()->width(), 250);
+    EXPECT_EQ(gamma->value(), 10000) << "opening starts a new bend";
+    QTest::keyClick(gamma->slider(), Qt::Key_Right);
+    const tramparray twice = displays.ramp("one");
+    EXPECT_NE(twice, bent) << "bent again, on top of the first bend";
+    QTest::keyClick(gamma->slider(), Qt::Key_Escape);
+    EXPECT_FALSE(gamma->isPanelOpen());
+    EXPECT_EQ(gamma->value(), 10000);
+    EXPECT_EQ(displays.ramp("one"), twice) << "closing keeps the bend";
+    EXPECT_TRUE(tool->hasUncommittedChanges());
+    ASSERT_EQ(QApplication::focusWidget(), gamma) << "the field has the focus back";
+    QTest::keyClick(gamma, Qt::Key_Up);
+    EXPECT_NE(displays.ramp("one"), twice) << "the next bend starts from the closed panel's";
+
+    // The expert settings change the slider at once.
+    tool->setGammaSliderRange(0.5);
+    tool->setGammaSliderWidth(400);
+    EXPECT_EQ(gamma->maximum(), 15000);
+    EXPECT_EQ(gamma->singleStep(), 50);
+    EXPECT_EQ(gamma->dropDownWidth(), 400);
+}
+
+struct WholeCurveToolRow
+{
+    const char* name;
+    const char* edit;
+    int atPoint128; // the change of point 128 for the increment 510
+};
+
+class CorrectionWindowWholeCurveTool : public CorrectionWindow,
+                                       public testing::WithParamInterface<WholeCurveToolRow>
+{
+};
+
+TEST_P(CorrectionWindowWholeCurveTool, BendsFromTheEditBaseAndIsNeutralAgainWhenLeft)
+{
+    TForm7* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    tool->setExtraPanelOpen(true);
+    auto* edit = tool->findChild<QSpinBox*>(GetParam().edit);
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    edit->setValue(255);
+    edit->setValue(510); // from the base, not on top of the first change
+    const int before = at(sampleRamp(1), Channel::Blue, 128);
+    EXPECT_EQ(at(displays.ramp("one"), Channel::Blue, 128), before + GetParam().atPoint128);
+    tool->findChild<QSpinBox*>("EditPoint")->setFocus();
+    EXPECT_EQ(edit->value(), 0) << "neutral once left";
+    EXPECT_EQ(at(displays.ramp("one"), Channel::Blue, 128), before + GetParam().atPoint128);
+    EXPECT_TRUE(tool->hasUncommittedChanges());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CorrectionWindowWholeCurveTool,
+                         testing::Values(WholeCurveToolRow{"brightness", "EditBrightness", 510},
+                                         WholeCurveToolRow{"contrast", "EditContrast", 256},
+                                         WholeCurveToolRow{"black_level", "EditBlackLevel", 254}),
+                         test::RowName());
 
 TEST(MonitorWindowsRegistry, AWindowDeletedWithoutClearingItsSlotLeavesNoDanglingPointer)
 {

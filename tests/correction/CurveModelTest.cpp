@@ -476,5 +476,82 @@ TEST_F(Model, MovingThePointTakesTheNarrowedPreviewAsBase)
     EXPECT_EQ(model.value(), model.Series().R[129]);
 }
 
+// ---- The guarded parts of a point selection -------------------------------------------------------
+
+struct PartRow
+{
+    const char* name;
+    int failing; // the part that throws, 0 for none
+    std::vector<int> ran;
+    bool valueFollows; // the value of the new point was taken
+};
+
+class SelectPointParts : public testing::TestWithParam<PartRow>
+{
+};
+
+TEST_P(SelectPointParts, AFailedPartIsReportedAndOnlyTheFirstThreeStopTheSelection)
+{
+    const PartRow& row = GetParam();
+    CurveModel model({0.25, 0.5, 0.25});
+    model.open(identityRamp(), identityRamp(), identityTable());
+    model.SelectChannel(CurveTag::Red); // at point 128, before any part is made to fail
+    std::vector<int> ran;
+    std::vector<std::pair<int, int>> failures;
+    const auto run = [&](int part) {
+        ran.push_back(part);
+        if (part == row.failing)
+            throw std::runtime_error("broken");
+    };
+    model.selectPointPart = [&](int part, int) { run(part); };
+    model.fillScale = [&] { run(5); };
+    model.selectPointFailed = [&](int part, int index, const std::exception& error) {
+        EXPECT_STREQ(error.what(), "broken");
+        failures.emplace_back(part, index);
+    };
+
+    model.SelectPoint2(130);
+    EXPECT_EQ(ran, row.ran);
+    if (row.failing)
+        EXPECT_EQ(failures, (std::vector<std::pair<int, int>>{{row.failing, 130}}));
+    else
+        EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(model.value(), row.valueFollows ? 256 * 130 : 256 * 128);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SelectPointParts,
+                         testing::Values(PartRow{"all_parts_run", 0, {1, 4, 5, 6}, true},
+                                         PartRow{"part_1_stops_the_selection", 1, {1}, false},
+                                         PartRow{"part_4_goes_on", 4, {1, 4, 5, 6}, true},
+                                         PartRow{"fill_scale_goes_on", 5, {1, 4, 5, 6}, true},
+                                         PartRow{"part_6_is_the_last", 6, {1, 4, 5, 6}, true}),
+                         RowName());
+
+TEST_F(Model, APointPastTheLastRunsNoPartAndWithoutAHandlerAPartsErrorReachesTheCaller)
+{
+    model.SelectChannel(CurveTag::Red);
+    std::vector<int> ran;
+    model.selectPointPart = [&](int part, int) { ran.push_back(part); };
+    EXPECT_THROW(model.SelectPoint2(300), std::out_of_range);
+    EXPECT_TRUE(ran.empty());
+
+    model.fillScale = [] { throw std::runtime_error("no tables"); };
+    EXPECT_THROW(model.SelectPoint2(129), std::runtime_error);
+}
+
+TEST(GammaReference, SliderRangeFollowsTheWorkingRangeAndRefusesOneOutsideZeroToOne)
+{
+    const auto range = [](double R) {
+        const GammaSliderRange result = gammaSliderRange(R);
+        return std::array<int, 3>{result.minimum, result.maximum, result.step};
+    };
+    EXPECT_EQ(range(0.1), (std::array<int, 3>{9000, 11000, 10}));
+    EXPECT_EQ(range(0.125), (std::array<int, 3>{8750, 11250, 12})) << "12.5 rounds to even";
+    EXPECT_EQ(range(1), (std::array<int, 3>{0, 20000, 100}));
+    EXPECT_EQ(range(0), (std::array<int, 3>{10000, 10000, 1})) << "no range, the step stays 1";
+    for (const double bad : {-0.05, 1.5, 1e300, std::nan("")})
+        EXPECT_THROW(gammaSliderRange(bad), std::out_of_range) << bad;
+}
+
 } // namespace
 } // namespace rampello

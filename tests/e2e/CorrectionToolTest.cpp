@@ -2,10 +2,12 @@
 // mouse and keys as a user drives it (xdotool's XTest input). The server's CRTC gamma shows what
 // each monitor got.
 
+#include "AutostartEntry.h"
 #include "BusNames.h"
 #include "ProgramRun.h"
 #include "RunningProgram.h"
 #include "SimulatedDisplays.h"
+#include "TextFile.h"
 #include "XvfbServer.h"
 
 #include "SessionBus.h"
@@ -52,6 +54,29 @@ protected:
         }
         return {};
     }
+    // The height of a window, from xdotool.
+    int heightOf(const std::string& window) const
+    {
+        std::istringstream geometry(xdotool({"getwindowgeometry", "--shell", window}));
+        for (std::string line; std::getline(geometry, line);)
+            if (line.rfind("HEIGHT=", 0) == 0)
+                return std::stoi(line.substr(7));
+        return 0;
+    }
+    // Clicks the main window's correction button, at the bottom of its left column.
+    void clickCorrectionButton(const std::string& main) const
+    {
+        xdotool({"mousemove", "--window", main, "120", std::to_string(heightOf(main) - 18), "click", "1"});
+    }
+    // Shows monitor 2 in the main window (its tab "Монитор 2" sits below the first at the
+    // window's left edge) and opens its tool, which opens on X screen 2. The tool's window, or
+    // empty.
+    std::string openToolOfTheSecondMonitor(const std::string& main) const
+    {
+        xdotool({"mousemove", "--window", main, "14", "115", "click", "1"});
+        clickCorrectionButton(main);
+        return window(" \\| X screen 1$", 1);
+    }
     // Waits until the CRTC gamma of `screen` satisfies `condition`.
     bool waitForGamma(int screen, const std::function<bool(const tramparray&)>& condition) const
     {
@@ -78,19 +103,9 @@ TEST_F(CorrectionToolOnX, ToolOnTheSecondMonitorPreviewsThereAloneAndNoRestoresI
     const std::string main = window("^Rampello v", 0);
     ASSERT_FALSE(main.empty()) << rampello.err();
 
-    // The tab "Монитор 2" sits below the first at the window's left edge; the correction button
-    // is the last control of the left column.
-    std::istringstream geometry(xdotool({"getwindowgeometry", "--shell", main}));
-    int height = 0;
-    for (std::string line; std::getline(geometry, line);)
-        if (line.rfind("HEIGHT=", 0) == 0)
-            height = std::stoi(line.substr(7));
-    ASSERT_GT(height, 0);
-    xdotool({"mousemove", "--window", main, "14", "115", "click", "1"});
-    xdotool({"mousemove", "--window", main, "120", std::to_string(height - 18), "click", "1"});
-
     // The tool opens on X screen 2, where monitor 2's test pattern will be.
-    const std::string tool = window(" \\| X screen 1$", 1);
+    ASSERT_GT(heightOf(main), 0);
+    const std::string tool = openToolOfTheSecondMonitor(main);
     ASSERT_FALSE(tool.empty()) << "no tool window on the second X screen\n" << rampello.err();
     std::this_thread::sleep_for(500ms); // the brightness channel is selected 100 ms after showing
     xdotool({"windowfocus", "--sync", tool}, 1);
@@ -111,7 +126,7 @@ TEST_F(CorrectionToolOnX, ToolOnTheSecondMonitorPreviewsThereAloneAndNoRestoresI
     EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1)) << "the first monitor is left alone";
 
     // Releasing the main window's button asks; "Нет" is the second button of the dialog.
-    xdotool({"mousemove", "--window", main, "120", std::to_string(height - 18), "click", "1"});
+    clickCorrectionButton(main);
     const std::string question = window("^Закрытие инструмента монитора 2$", 1);
     ASSERT_FALSE(question.empty()) << rampello.err();
     xdotool({"windowfocus", "--sync", question}, 1);
@@ -171,6 +186,44 @@ TEST_F(CorrectionToolOnX, ReadOnlyProgramFolderKeepsTheDefaultTemplateInThePerUs
     EXPECT_EQ(rampValue(bent, Channel::Green, 100), rampValue(original, Channel::Green, 100))
         << "only the dark end bends";
     std::filesystem::permissions(programFolder.path(), std::filesystem::perms::owner_all);
+}
+
+// The overseer warning's background, which nothing else in the tool shows.
+constexpr uint32_t kWarningColour = 0xffe9a8;
+
+TEST_F(CorrectionToolOnX, TheToolAsksTheRunningRampwardenAndItsWarningFollowsTheAnswer)
+{
+    // Rampwarden watches the autoload files of both monitors, started before Rampello: only the
+    // tool's question can tell Rampello that it watches.
+    const std::string first = home.file("first.crv3"), second = home.file("second.crv3");
+    writeFileAtomically(first, test::crv3Text(test::sampleRamp(1)));
+    writeFileAtomically(second, test::crv3Text(test::sampleRamp(2)));
+    const AutostartEntry entry(home.file("config/autostart/Rampello.desktop"));
+    ASSERT_TRUE(entry.write(autoloadValue("/opt/rampello/Rampello", {{first, true}, {second, true}})));
+    const std::map<std::string, std::string> environment{{"DISPLAY", server.display()},
+                                                         {"RAMPELLO_DISPLAYS", ""},
+                                                         {"QT_QPA_PLATFORM", ""},
+                                                         {"XDG_DATA_HOME", home.file("data")},
+                                                         {"XDG_CONFIG_HOME", home.file("config")}};
+    test::RunningProgram rampwarden(test::programPath("Rampwarden"), {"/t200"}, environment);
+    ASSERT_EQ(test::serviceProcess(bus::kOverseerService, 30s), uint(rampwarden.pid())) << rampwarden.err();
+    test::RunningProgram rampello(test::programPath("Rampello"), {}, environment);
+    ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 30s), uint(rampello.pid())) << rampello.err();
+    const std::string main = window("^Rampello v", 0);
+    ASSERT_FALSE(main.empty()) << rampello.err();
+
+    const std::string tool = openToolOfTheSecondMonitor(main);
+    ASSERT_FALSE(tool.empty()) << rampello.err();
+    const auto warningShown = [&](bool shown) {
+        return test::processEventsUntil(
+            [&] { return (server.pixelsOfColour(1, kWarningColour) > 2000) == shown; }, 20s);
+    };
+    EXPECT_TRUE(warningShown(true)) << "Rampwarden answered that it watches\n" << rampello.err();
+
+    // Without an autoload value Rampwarden pauses at its next check and tells Rampello.
+    ASSERT_TRUE(entry.remove());
+    EXPECT_TRUE(warningShown(false)) << "paused: no warning\n" << rampwarden.err();
+    EXPECT_EQ(server.pixelsOfColour(1, kWarningColour), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "XvfbServer.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <cerrno>
@@ -136,6 +137,30 @@ void XvfbServer::setCrtcGamma(int screen, const tramparray& ramp) const
     }
     XRRSetCrtcGamma(crtc.display.get(), crtc.crtc, gamma.get());
     XSync(crtc.display.get(), False);
+}
+
+int XvfbServer::pixelsOfColour(int screen, uint32_t rgb) const
+{
+    DisplayHandle display(XOpenDisplay(m_display.c_str()));
+    if (!display)
+        throw std::runtime_error("cannot open X display " + m_display);
+    const Window root = RootWindow(display.get(), screen);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display.get(), root, &attributes);
+    struct ImageFree
+    {
+        void operator()(XImage* image) const { XDestroyImage(image); }
+    };
+    const std::unique_ptr<XImage, ImageFree> image(
+        XGetImage(display.get(), root, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                  AllPlanes, ZPixmap));
+    if (!image)
+        throw std::runtime_error("cannot read X screen " + std::to_string(screen));
+    int count = 0;
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x)
+            count += (uint32_t(XGetPixel(image.get(), x, y)) & 0xffffffu) == rgb;
+    return count;
 }
 
 void XvfbServer::setOutputEnabled(int screen, bool enabled) const

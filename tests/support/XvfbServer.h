@@ -36,6 +36,9 @@ public:
     void setCrtcGamma(int screen, const tramparray& ramp) const;
     // The CRTC's gamma table size.
     int crtcGammaSize(int screen) const;
+    // How many pixels of an X screen show the colour 0xRRGGBB now (the server's own picture of
+    // the screen, without a compositor in between).
+    int pixelsOfColour(int screen, uint32_t rgb) const;
     // Switches an X screen's output off (its CRTC then drives nothing: the monitor is gone, as
     // when unplugged) or on again in the screen's first mode, the way `xrandr --output --off` and
     // `--auto` do. Xvfb cannot plug outputs in or out, so this is its hotplug.
