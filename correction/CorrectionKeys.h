@@ -49,9 +49,11 @@ enum class CorrectionCommand
     PrevStep32,
     PrevStep16,
     PrevStep8,
-    Commit,     // Ctrl+Shift+S
-    ToggleGrid, // Ctrl+G
-    SelectAll,  // Ctrl+A
+    Commit,        // Ctrl+Shift+S
+    ToggleGrid,    // Ctrl+G
+    SelectAll,     // Ctrl+A
+    NextAutopoint, // Ctrl+Shift+"."
+    PrevAutopoint, // Ctrl+Shift+","
 };
 
 // The command of a key press; nothing for keys the window leaves to its controls.

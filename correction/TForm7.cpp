@@ -1,6 +1,7 @@
 #include "correction/TForm7.h"
 
 #include "correction/GammaReference.h"
+#include "correction/SmoothingTools.h"
 #include "correction/TForm5.h"
 
 #include "BusNames.h"
@@ -85,6 +86,8 @@ TForm7::TForm7(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpac
     m_model.preview = [this](const tramparray& ramp) { return m_sink.write(ramp); };
     m_model.fillScale = [this] { callFillScale(); };
     m_sink.refusalChanged = [this](bool refused) { previewRefused(refused); };
+    m_smoothing = new SmoothingTools(*this, m_monitors, m_windows,
+                                     m_settings.folder().programFolder() + kAutopointsFolder);
 
     buildWindow();
     connectControls();
@@ -360,6 +363,7 @@ QWidget* TForm7::buildExtraPanel()
         tr("Изменение <b>контрастности</b> канала (<i>как её прирост</i>)<br> <br><u><b>Shift+C</b></u> - "
            "установить фокус ввода на это поле"),
         "EditContrast");
+    layout->addWidget(m_smoothing->buttons());
     layout->addStretch(1);
     return panel;
 }
@@ -1217,6 +1221,9 @@ void TForm7::runCommand(CorrectionCommand command)
         return;
     case C::ToggleGrid:
         return m_checkGrid->toggle();
+    case C::NextAutopoint:
+    case C::PrevAutopoint:
+        return m_smoothing->stepAutopoint(command == C::NextAutopoint);
     case C::SelectAll:
         if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             edit->selectAll();

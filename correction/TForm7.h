@@ -33,6 +33,8 @@ class QToolButton;
 
 namespace rampello {
 
+class SmoothingTools;
+
 // What a correction window needs of the main window.
 struct CorrectionHost
 {
@@ -200,6 +202,7 @@ private:
     QToolButton* m_showOverseerWarning = nullptr;
     bool m_overseerWatching = false;
     QLabel* m_previewFailure = nullptr;
+    SmoothingTools* m_smoothing = nullptr; // autopoints, the smoothing menu and the fit window
 };
 
 } // namespace rampello

@@ -346,8 +346,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"shift_g_gamma", Qt::Key_G, Qt::ShiftModifier, C::FocusGamma},
         KeyRow{"ctrl_g_grid", Qt::Key_G, Qt::ControlModifier, C::ToggleGrid},
         KeyRow{"ctrl_shift_s_commit", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, C::Commit},
-        KeyRow{"ctrl_shift_period_autopoints_not_yet", Qt::Key_Greater,
-               Qt::ControlModifier | Qt::ShiftModifier, std::nullopt},
+        KeyRow{"ctrl_shift_period_is_greater_next_autopoint", Qt::Key_Greater,
+               Qt::ControlModifier | Qt::ShiftModifier, C::NextAutopoint},
+        KeyRow{"ctrl_shift_comma_previous_autopoint", Qt::Key_Comma, Qt::ControlModifier | Qt::ShiftModifier,
+               C::PrevAutopoint},
+        KeyRow{"ctrl_shift_russian_be_previous_autopoint", 0x411, Qt::ControlModifier | Qt::ShiftModifier,
+               C::PrevAutopoint},
         KeyRow{"plain_letter_is_typing", Qt::Key_B, Qt::NoModifier, std::nullopt}),
     test::RowName());
 
