@@ -140,6 +140,7 @@ void TForm15::runFit()
     m_fitPending = false;
     m_host.Interpolation(m_spline, m_smoothing->value() / 10.0, m_degreeFreedom->value());
     setWindowTitle(tr("Аппроксимация выполнена"));
+    emit fitted();
 }
 
 void TForm15::closeEvent(QCloseEvent* event)

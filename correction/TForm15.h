@@ -41,6 +41,10 @@ public:
     TypeSpline spline() const { return m_spline; }
     void setSpline(TypeSpline spline) { m_spline = spline; }
 
+signals:
+    // A fit has run and its curve is on the owner's monitor.
+    void fitted();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
