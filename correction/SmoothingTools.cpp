@@ -11,9 +11,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,6 +39,9 @@ QString plainHint(const QString& html)
     document.setHtml(QString(html).replace("<br>", " "));
     return document.toPlainText().simplified();
 }
+
+// The width a caption may take in the window's 70-pixel extra tools panel.
+constexpr int kPanelCaptionWidth = 60;
 
 // Lines of refused autopoints shown at most; a longer file says how many more there were.
 constexpr size_t kRefusedLinesShown = 20;
@@ -75,12 +78,21 @@ QWidget* SmoothingTools::buildButtons()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
 
-    auto* autopoints = new QPushButton(tr("Автоточки"));
+    // Tool buttons: their narrow margins fit the caption into the panel's width.
+    auto* autopoints = new QToolButton;
+    autopoints->setText(tr("Автоточки"));
+    autopoints->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The caption fits the 70-pixel panel, in a slightly smaller font where it must.
+    QFont font = autopoints->font();
+    while (QFontMetrics(font).horizontalAdvance(autopoints->text()) > kPanelCaptionWidth &&
+           font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    autopoints->setFont(font);
     autopoints->setObjectName("ButtonAutopoints");
     autopoints->setToolTip(tr("Выбрать файл с другим списком автоточек"));
     autopoints->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(autopoints, &QPushButton::clicked, this, &SmoothingTools::chooseAutopointsFile);
-    connect(autopoints, &QPushButton::customContextMenuRequested, this,
+    connect(autopoints, &QToolButton::clicked, this, &SmoothingTools::chooseAutopointsFile);
+    connect(autopoints, &QToolButton::customContextMenuRequested, this,
             [this, autopoints](QPoint at) { openMenu(autopoints->mapToGlobal(at)); });
     column->addWidget(autopoints);
 
@@ -88,11 +100,13 @@ QWidget* SmoothingTools::buildButtons()
     row->setSpacing(2);
     const auto stepButton = [this, row](const char* caption, const char* name, const QString& hint,
                                         bool forward) {
-        auto* button = new QPushButton(caption);
+        auto* button = new QToolButton;
+        button->setText(caption);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setObjectName(name);
         button->setToolTip(hint);
         button->setAccessibleName(plainHint(hint));
-        connect(button, &QPushButton::clicked, this, [this, forward] { stepAutopoint(forward); });
+        connect(button, &QToolButton::clicked, this, [this, forward] { stepAutopoint(forward); });
         row->addWidget(button);
     };
     stepButton("<", "ButtonPrevAutopoint",

@@ -317,9 +317,9 @@ TEST_F(Smoothing, AutopointKeysAndButtonsStepThroughTheListWithTheirShoulders)
     EXPECT_EQ(point->value(), 128);
     EXPECT_EQ(left->value(), 20);
     EXPECT_EQ(right->value(), 30);
-    tool->findChild<QPushButton*>("ButtonPrevAutopoint")->click();
+    tool->findChild<QToolButton*>("ButtonPrevAutopoint")->click();
     EXPECT_EQ(point->value(), 200) << "before the first: the last";
-    tool->findChild<QPushButton*>("ButtonNextAutopoint")->click();
+    tool->findChild<QToolButton*>("ButtonNextAutopoint")->click();
     EXPECT_EQ(point->value(), 128) << "after the last: the first";
     EXPECT_EQ(tool->findChild<QCheckBox*>("CheckLink")->isChecked(), linked);
     EXPECT_EQ(settings().AutopointsFilename, "Mine.ap");
@@ -342,7 +342,7 @@ TEST_F(Smoothing, AutopointFilesSayWhatIsWrongWithThem)
     EXPECT_NE(messages[0].find("Точка 5000 в строке 4 файла автоточек вне кривой (0..255); строка пропущена"),
               std::string::npos)
         << messages[0];
-    tool->findChild<QPushButton*>("ButtonNextAutopoint")->click();
+    tool->findChild<QToolButton*>("ButtonNextAutopoint")->click();
     EXPECT_EQ(tool->findChild<QSpinBox*>("EditPoint")->value(), 100) << "the good line is the list";
 
     // Only files of the autopoint folder are used: one of the same name elsewhere is not found.
