@@ -6,6 +6,7 @@
 
 #include "BusNames.h"
 #include "ColorSpaceBox.h"
+#include "SettingsFolder.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -86,8 +87,9 @@ TForm7::TForm7(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpac
     m_model.preview = [this](const tramparray& ramp) { return m_sink.write(ramp); };
     m_model.fillScale = [this] { callFillScale(); };
     m_sink.refusalChanged = [this](bool refused) { previewRefused(refused); };
-    m_smoothing = new SmoothingTools(*this, m_monitors, m_windows,
-                                     m_settings.folder().programFolder() + kAutopointsFolder);
+    m_smoothing = new SmoothingTools(
+        *this, m_monitors, m_windows,
+        resourceFolderBase(m_settings.folder().programFolder(), kAutopointsFolder) + kAutopointsFolder);
 
     buildWindow();
     connectControls();
