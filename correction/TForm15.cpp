@@ -87,8 +87,8 @@ TForm15::TForm15(QWidget* owner, Host host)
     connect(m_degreeFreedom, &QSlider::valueChanged, this, &TForm15::sliderMoved);
     connect(m_reset, &QToolButton::clicked, this,
             [this] { m_degreeFreedom->setValue(m_degreeFreedom->minimum()); });
-    connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    connect(m_ok, &QPushButton::clicked, this, &TForm15::finish);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &TForm15::finish);
 
     setMinimumWidth(300);
     resize(300, sizeHint().height());
@@ -138,9 +138,19 @@ void TForm15::sliderMoved()
 void TForm15::runFit()
 {
     m_fitPending = false;
+    if (m_closed)
+        return;
     m_host.Interpolation(m_spline, m_smoothing->value() / 10.0, m_degreeFreedom->value());
     setWindowTitle(tr("Аппроксимация выполнена"));
     emit fitted();
+}
+
+void TForm15::finish()
+{
+    // The curve kept is that of the positions stored.
+    if (m_fitPending)
+        runFit();
+    close();
 }
 
 void TForm15::closeEvent(QCloseEvent* event)
@@ -148,10 +158,11 @@ void TForm15::closeEvent(QCloseEvent* event)
     event->accept();
     if (m_closed)
         return;
-    m_closed = true;
-    // The curve kept is that of the positions stored.
-    if (m_fitPending)
+    // The user's close (the title bar's cross) keeps the last positions' curve too; a close of the
+    // owner fits nothing more, as the owner has put the LUT back already.
+    if (event->spontaneous() && m_fitPending)
         runFit();
+    m_closed = true;
     m_host.storePositions(m_spline, m_smoothing->value(), m_degreeFreedom->value());
     if (m_host.closed)
         m_host.closed();

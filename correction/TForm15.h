@@ -52,6 +52,7 @@ protected:
 private:
     void sliderMoved();
     void runFit();
+    void finish(); // "OK" and Esc: the pending fit, then close
     void showValues();
 
     Host m_host;

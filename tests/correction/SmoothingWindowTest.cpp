@@ -297,6 +297,27 @@ TEST_F(Smoothing, SliderStepsFasterThanTheFitsCoalesceIntoOneFitOfTheLastPositio
     fit->close();
 }
 
+TEST_F(Smoothing, ClosingTheToolDuringADragLeavesTheRestorePointOnTheMonitor)
+{
+    TForm7* tool = openTool();
+    ASSERT_TRUE(tool);
+    kink(tool);
+    QMenu* menu = rightClick(tool);
+    ASSERT_TRUE(menu);
+    choose(menu, "Аппроксимировать по всем точкам (штрафной сплайн)");
+    TForm15* fit = fitWindow();
+    ASSERT_TRUE(fit && QTest::qWaitForWindowExposed(fit));
+    int fits = 0;
+    QObject::connect(fit, &TForm15::fitted, fit, [&fits] { ++fits; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fits > 0; }, 5000));
+
+    fit->findChild<QSlider*>("SliderSmoothing")->setValue(5); // its fit is still to come
+    tool->closeWithoutAsking();
+    QApplication::processEvents();
+    EXPECT_EQ(form->monitorWindows().correctionWindow(0), nullptr);
+    EXPECT_EQ(displays.ramp("one"), test::sampleRamp(1)) << "no fit lands after the LUT was put back";
+}
+
 TEST_F(Smoothing, AutopointKeysAndButtonsStepThroughTheListWithTheirShoulders)
 {
     writeAutopoints("Mine.ap", "128 20 30\n64 5 6\n200 40 50\n");
