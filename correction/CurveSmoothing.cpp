@@ -4,18 +4,35 @@
 
 namespace rampello {
 
-InterpolationResult Interpolation(CurveModel& model, TypeSpline spline, double rho, int32_t M,
-                                  const TAutoPoints& AutoPoints)
+namespace {
+
+InterpolationResult interpolateFrom(CurveModel& model, const Coordin* fixedBase, TypeSpline spline,
+                                    double rho, int32_t M, const TAutoPoints& AutoPoints)
 {
     InterpolationResult result;
     const std::vector<CurveTag> affected = model.affectedChannels();
-    model.applyRelativeEdit([&](Coordin& series, const Coordin& base) {
+    model.applyRelativeEdit([&](Coordin& series, const Coordin& editBase) {
+        const Coordin& base = fixedBase ? *fixedBase : editBase;
         std::vector<SplineChannel> channels;
         for (const CurveTag tag : affected)
             channels.push_back({curveOf(base, tag), curveOf(series, tag)});
         result = Interpolation(spline, rho, M, AutoPoints, channels);
     });
     return result;
+}
+
+} // namespace
+
+InterpolationResult Interpolation(CurveModel& model, TypeSpline spline, double rho, int32_t M,
+                                  const TAutoPoints& AutoPoints)
+{
+    return interpolateFrom(model, nullptr, spline, rho, M, AutoPoints);
+}
+
+InterpolationResult Interpolation(CurveModel& model, const Coordin& base, TypeSpline spline, double rho,
+                                  int32_t M, const TAutoPoints& AutoPoints)
+{
+    return interpolateFrom(model, &base, spline, rho, M, AutoPoints);
 }
 
 InterpolationResult smoothOnce(CurveModel& model, TypeSpline spline, const TAutoPoints& AutoPoints)

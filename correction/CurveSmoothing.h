@@ -18,6 +18,11 @@ namespace rampello {
 InterpolationResult Interpolation(CurveModel& model, TypeSpline spline, double rho, int32_t M,
                                   const TAutoPoints& AutoPoints);
 
+// The same from a given base: the fit window's, the curves as they were when it opened, which
+// no release of the model's edit base while it is open can move.
+InterpolationResult Interpolation(CurveModel& model, const Coordin& base, TypeSpline spline, double rho,
+                                  int32_t M, const TAutoPoints& AutoPoints);
+
 // A one-shot smoothing (Akima or cubic from the menu): the undo snapshot is taken, the curves
 // are rebuilt and the result becomes the base of the next edit, so that point edits and the
 // relative tools go on from the smoothed curve.

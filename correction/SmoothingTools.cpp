@@ -195,8 +195,9 @@ void SmoothingTools::ShowSlider(TypeSpline spline, const QIcon& icon)
     TForm15::Host host;
     host.Interpolation = [this](TypeSpline kind, double rho, int M) {
         InterpolationResult result;
-        m_tool.edit(
-            [&](CurveModel& model) { result = rampello::Interpolation(model, kind, rho, M, m_autoPoints); });
+        m_tool.edit([&](CurveModel& model) {
+            result = rampello::Interpolation(model, m_fitBase, kind, rho, M, m_autoPoints);
+        });
         report(result, m_windows[m_tool.Mon()].TestTables[kSmoothingWindowSlot]);
     };
     host.degreeFreedomLimit = [this](TypeSpline kind) { return degreeFreedomLimit(kind, m_autoPoints); };
@@ -218,6 +219,8 @@ void SmoothingTools::ShowSlider(TypeSpline spline, const QIcon& icon)
         // The fitted curve becomes the base of the next edit.
         m_tool.edit([](CurveModel& model) { model.endRelativeEdit(); });
     };
+    // Every step fits from the curves as they are now (the undo snapshot of the command).
+    m_fitBase = m_tool.model().Series();
     auto* fit = new TForm15(&m_tool, std::move(host));
     slot = fit;
     fit->setSpline(spline);

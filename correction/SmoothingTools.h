@@ -5,6 +5,7 @@
 // smoothing slot holds while it is open. The window owns it and adds its buttons to its panel.
 
 #include "correction/Autopoints.h"
+#include "correction/Coordin.h"
 #include "correction/Interpolation.h"
 
 #include "MonitorTable.h"
@@ -71,6 +72,7 @@ private:
     QMenu* m_menu = nullptr;
     QAction* m_header = nullptr;
     std::array<QAction*, 4> m_commands{}; // in the order of TypeSpline
+    Coordin m_fitBase;                    // the curves when the fit window opened
 };
 
 } // namespace rampello

@@ -248,6 +248,15 @@ TEST_F(Smoothing, TheFitWindowRefitsFromOneBaseAndUndoAfterItGoesBackToBeforeThe
     ASSERT_TRUE(QTest::qWaitFor([&] { return fit->windowTitle() == "Аппроксимация выполнена"; }, 5000));
     EXPECT_EQ(displays.ramp("one"), first) << "back at the start: the first curve again";
 
+    // Also when a tool of the window let its edit go meanwhile (its control lost the focus to the
+    // fit window), the fit window keeps its own base.
+    tool->edit([](CurveModel& model) { model.endRelativeEdit(); });
+    degreeFreedom->setValue(40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fit->windowTitle() == "Аппроксимация выполнена"; }, 5000));
+    degreeFreedom->setValue(256);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fit->windowTitle() == "Аппроксимация выполнена"; }, 5000));
+    EXPECT_EQ(displays.ramp("one"), first);
+
     fit->findChild<QToolButton*>("ButtonMinimumDegreeFreedom")->click();
     EXPECT_EQ(degreeFreedom->value(), 4);
     smoothing->setValue(45);
