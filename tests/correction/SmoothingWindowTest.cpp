@@ -382,8 +382,9 @@ TEST_F(Smoothing, AutopointFilesSayWhatIsWrongWithThem)
     ASSERT_TRUE(tools);
     messages = answeringMessageBoxes(
         [&] { tools->autopointsFilePicked(QString::fromStdString(program.file("Same.ap"))); });
-    EXPECT_EQ(messages,
-              std::vector<std::string>{"Файл автоточек не найден: " + autopointsFolder() + "Same.ap"});
+    std::string notFound = "Файл автоточек не найден: ";
+    notFound += autopointsFolder() + "Same.ap";
+    EXPECT_EQ(messages, std::vector<std::string>{notFound});
     EXPECT_EQ(settings().AutopointsFilename, "Bad.ap");
     messages = answeringMessageBoxes(
         [&] { tools->autopointsFilePicked(QString::fromStdString(autopointsFolder() + "Same.ap")); });
