@@ -4,6 +4,7 @@
 // per affected channel (three with the brightness channel selected).
 
 #include "SplineCurves.h"
+#include "correction/CurveSmoothing.h"
 #include "correction/Interpolation.h"
 #include "correction/PenalizedSpline.h"
 #include "correction/PenalizedSplineReference.h"
@@ -75,6 +76,32 @@ void penalizedSliderStepThreeChannels(benchmark::State& state)
     }
 }
 BENCHMARK(penalizedSliderStepThreeChannels)->Unit(benchmark::kMillisecond);
+
+// The whole slider step on a correction tool's curve model, brightness selected: the three fits
+// from the edit base, brightness, the narrowed copy, the anchor and the ramp handed to the display
+// (here to a sink that keeps it). Argument: M.
+void sliderStepOnTheCurveModel(benchmark::State& state)
+{
+    CurveModel model;
+    tramparray shown{};
+    model.preview = [&shown](const tramparray& ramp) {
+        shown = ramp;
+        return true;
+    };
+    std::array<int32_t, kRampWords> table{};
+    const test::TestCurve curves[3] = {test::kinkedCurve(), test::gammaCurve(), test::identityCurve()};
+    for (size_t c = 0; c < 3; ++c)
+        std::copy(curves[c].begin(), curves[c].end(), table.begin() + std::ptrdiff_t(c * kRampPoints));
+    model.open(std::nullopt, tramparray{}, table);
+    model.SelectChannel(CurveTag::Brightness);
+    double rho = 0;
+    for (auto _ : state) {
+        rho = rho >= 6 ? 0 : rho + 0.1; // a drag of the smoothing slider
+        Interpolation(model, TypeSpline::ApproximationAllPoints, rho, int(state.range(0)), {});
+        benchmark::DoNotOptimize(shown);
+    }
+}
+BENCHMARK(sliderStepOnTheCurveModel)->Arg(256)->Arg(768)->Unit(benchmark::kMillisecond);
 
 void interpolateOneChannel(benchmark::State& state, TypeSpline kind)
 {

@@ -134,6 +134,40 @@ AutopointsLoad LoadAutopointsFile(const std::string& folder, const std::string& 
     return load;
 }
 
+std::string autopointsFileText(const TAutoPoints& AutoPoints)
+{
+    std::string text = "// Autopoints: one key point of the curves per line.\r\n"
+                       "// Point (0..255), then the widths of its left and right shoulders, separated by "
+                       "blanks or tabs.\r\n"
+                       "// Lines beginning with // and lines shorter than 5 characters are skipped.\r\n";
+    for (const AutoPoint& entry : AutoPoints) {
+        text += std::to_string(entry.Point);
+        text += '\t';
+        text += std::to_string(entry.Left);
+        text += '\t';
+        text += std::to_string(entry.Right);
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool provideDefaultAutopoints(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_empty(folder, error))
+        return true;
+    if (error)
+        return false;
+    try {
+        fs::create_directories(folder);
+        writeFileAtomically(folder + kDefaultAutopointsFileName, autopointsFileText(builtInAutopoints()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
 AutopointsChoice chooseAutopointsFile(const std::string& folder, const std::string& pickedPath)
 {
     namespace fs = std::filesystem;

@@ -89,6 +89,16 @@ AutopointsLoad LoadAutopoints(std::string_view text, TAutoPoints& AutoPoints);
 AutopointsLoad LoadAutopointsFile(const std::string& folder, const std::string& name, TAutoPoints& AutoPoints,
                                   std::string& AutopointsFilename);
 
+// The text of an autopoint file holding `AutoPoints` (CR LF lines, fields separated by tabs, a
+// short comment first): for the built-in list, what the program folder's Default.ap holds.
+std::string autopointsFileText(const TAutoPoints& AutoPoints);
+
+// A program folder whose autopoint folder `folder` holds no file at all (a fresh folder, or one
+// emptied) gets the built-in list as Default.ap, as an installation has it, so the window opens
+// without a message. A folder with any file in it is left alone. False when the file could not
+// be written (a read-only program folder); the load then reports the missing file.
+bool provideDefaultAutopoints(const std::string& folder);
+
 // The file picked in the "Автоточки" dialog. Only files of the autopoint folder are used: the
 // name of the picked file is returned for LoadAutopointsFile, or nothing when the file lies in
 // another folder (the window then reports FileNotFound for folder + the picked file's name, so a

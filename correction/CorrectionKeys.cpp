@@ -106,7 +106,9 @@ std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifier
             return forward ? C::LastPoint : C::FirstPoint;
         if (shift)
             return forward ? C::FocusRightShoulder : C::FocusLeftShoulder;
-        return std::nullopt; // Ctrl+Shift: autopoint stepping, not here yet
+        if (ctrlShift)
+            return forward ? C::NextAutopoint : C::PrevAutopoint;
+        return std::nullopt;
     }
     if (key == Qt::Key_Space) {
         if (ctrlShift)

@@ -49,9 +49,11 @@ enum class CorrectionCommand
     PrevStep32,
     PrevStep16,
     PrevStep8,
-    Commit,     // Ctrl+Shift+S
-    ToggleGrid, // Ctrl+G
-    SelectAll,  // Ctrl+A
+    Commit,        // Ctrl+Shift+S
+    ToggleGrid,    // Ctrl+G
+    SelectAll,     // Ctrl+A
+    NextAutopoint, // Ctrl+Shift+"."
+    PrevAutopoint, // Ctrl+Shift+","
     // Shadow and highlight bending.
     BendShadows, // Ctrl+Shift+B: "("
     BendLights,  // Ctrl+Shift+W: ")"

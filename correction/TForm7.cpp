@@ -2,11 +2,13 @@
 
 #include "correction/GammaReference.h"
 #include "correction/GuardedParts.h"
+#include "correction/SmoothingTools.h"
 #include "correction/TForm5.h"
 #include "correction/TemplatePanel.h"
 
 #include "BusNames.h"
 #include "ColorSpaceBox.h"
+#include "SettingsFolder.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -95,6 +97,9 @@ TForm7::TForm7(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpac
         selectPointFailed(part, index, error);
     };
     m_sink.refusalChanged = [this](bool refused) { previewRefused(refused); };
+    m_smoothing = new SmoothingTools(
+        *this, m_monitors, m_windows,
+        resourceFolderBase(m_settings.folder().programFolder(), kAutopointsFolder) + kAutopointsFolder);
 
     buildWindow();
     connectControls();
@@ -380,6 +385,7 @@ QWidget* TForm7::buildExtraPanel()
         tr("Изменение <b>контрастности</b> канала (<i>как её прирост</i>)<br> <br><u><b>Shift+C</b></u> - "
            "установить фокус ввода на это поле"),
         "EditContrast");
+    layout->addWidget(m_smoothing->buttons());
     layout->addWidget(m_templates, 1);
     layout->addStretch(1);
     return panel;
@@ -1327,6 +1333,9 @@ void TForm7::runCommand(CorrectionCommand command)
         return;
     case C::ToggleGrid:
         return m_checkGrid->toggle();
+    case C::NextAutopoint:
+    case C::PrevAutopoint:
+        return m_smoothing->stepAutopoint(command == C::NextAutopoint);
     case C::SelectAll:
         if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             edit->selectAll();

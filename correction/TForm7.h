@@ -35,6 +35,7 @@ class QToolButton;
 namespace rampello {
 
 class TemplatePanel;
+class SmoothingTools;
 
 // What a correction window needs of the main window.
 struct CorrectionHost
@@ -218,6 +219,7 @@ private:
     bool m_overseerWatching = false;
     QLabel* m_previewFailure = nullptr;
     TemplatePanel* m_templates = nullptr; // shadow and highlight bending
+    SmoothingTools* m_smoothing = nullptr; // autopoints, the smoothing menu and the fit window
 };
 
 } // namespace rampello

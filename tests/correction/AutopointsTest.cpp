@@ -205,6 +205,26 @@ TEST_F(AutopointsFiles, onlyFilesPickedInTheAutopointFolderAreUsed)
     EXPECT_EQ(outside.pathShown, folder() + "Same.ap");
 }
 
+TEST(DefaultAutopoints, aFolderWithoutFilesGetsTheInstalledDefaultFile)
+{
+    test::TemporaryFolder root;
+    const std::string missing = root.file("Autopoints/");
+    ASSERT_TRUE(provideDefaultAutopoints(missing));
+    EXPECT_EQ(readFileBytes(missing + kDefaultAutopointsFileName), readFileBytes(RAMPELLO_DEFAULT_AUTOPOINTS))
+        << "the file an installation has, byte for byte";
+
+    // A folder with a file of the user's in it is left as it is.
+    const std::string own = root.file("Own/");
+    std::filesystem::create_directory(own);
+    std::ofstream(own + "Mine.ap") << "1 1 1\n";
+    ASSERT_TRUE(provideDefaultAutopoints(own));
+    EXPECT_FALSE(fileExists(own + kDefaultAutopointsFileName));
+
+    // A folder that cannot be made: nothing, and the load then says the file is missing.
+    std::ofstream(root.file("Blocked")) << "a file where the folder would be";
+    EXPECT_FALSE(provideDefaultAutopoints(root.file("Blocked/Autopoints/")));
+}
+
 struct StepRow
 {
     const char* name;

@@ -539,8 +539,12 @@ INSTANTIATE_TEST_SUITE_P(
                C::BendLights},
         KeyRow{"ctrl_shift_5_as_percent_resets_bend", Qt::Key_Percent,
                Qt::ControlModifier | Qt::ShiftModifier, C::ResetBend},
-        KeyRow{"ctrl_shift_period_autopoints_not_yet", Qt::Key_Greater,
-               Qt::ControlModifier | Qt::ShiftModifier, std::nullopt},
+        KeyRow{"ctrl_shift_period_is_greater_next_autopoint", Qt::Key_Greater,
+               Qt::ControlModifier | Qt::ShiftModifier, C::NextAutopoint},
+        KeyRow{"ctrl_shift_comma_previous_autopoint", Qt::Key_Comma, Qt::ControlModifier | Qt::ShiftModifier,
+               C::PrevAutopoint},
+        KeyRow{"ctrl_shift_russian_be_previous_autopoint", 0x411, Qt::ControlModifier | Qt::ShiftModifier,
+               C::PrevAutopoint},
         KeyRow{"plain_letter_is_typing", Qt::Key_B, Qt::NoModifier, std::nullopt}),
     test::RowName());
 
