@@ -8,6 +8,7 @@
 #include "correction/CurveModel.h"
 #include "correction/MonitorWindows.h"
 #include "correction/PreviewSink.h"
+#include "correction/TestTableControls.h"
 
 #include "ColorSpace.h"
 #include "MonitorTable.h"
@@ -47,6 +48,8 @@ struct CorrectionHost
     std::function<void(int Mon)> closed;
     // Appends a line to the error log.
     std::function<void(const std::string& text)> log;
+    // Shows the settings dialog on a page (0-based); empty when there is no settings dialog.
+    std::function<void(int page)> openSettingsPage;
 };
 
 class TForm7 : public QWidget
@@ -83,8 +86,9 @@ public:
     void edit(const std::function<void(CurveModel& model)>& edit);
     const CurveModel& model() const { return m_model; }
 
-    // Test tables repaint from the current point, channel and ΔY. Empty until they exist.
+    // Test tables repaint from the current point, channel and ΔY.
     std::function<void()> FillScale;
+    TestTableControls& testTables() { return *m_testTables; }
 
 signals:
     // A right click on the chart that did not pan: the smoothing menu opens here.
@@ -120,6 +124,7 @@ private:
     void applyColorSpaceText(bool entryChosen);
     void recalcLutVa();
     double GetGamma() const;
+    double GetGammaPoint(int p) const;
     void SetGammaTool();
     void gammaSliderMoved(int value);
     void finishRelativeEdit(QSpinBox* box);
@@ -200,6 +205,7 @@ private:
     QToolButton* m_showOverseerWarning = nullptr;
     bool m_overseerWatching = false;
     QLabel* m_previewFailure = nullptr;
+    TestTableControls* m_testTables = nullptr;
 };
 
 } // namespace rampello
