@@ -99,8 +99,7 @@ TForm7::TForm7(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpac
                    const std::optional<CurveTag> channel = m_model.CurSeries();
                    request.channel = channel ? TestChannel(int(*channel) + 1) : TestChannel::None;
                    request.FixTables = FixTables;
-                   request.parameters = {visCal.SZ, visCal.MinDY, visCal.DeltaX1, visCal.Line,
-                                         visCal.Tune};
+                   request.parameters = {visCal.SZ, visCal.MinDY, visCal.DeltaX1, visCal.Line, visCal.Tune};
                    return request;
                },
                m_host.openSettingsPage});
