@@ -2,11 +2,11 @@
 // "1".."9", the tables' menu, the chart's stripe marks, the ΔY edit, the tables remembered between
 // two openings of the tool, and the pipette's start of Pixlupe. Offscreen, on simulated displays.
 
+#include "correction/TestTableControls.h"
 #include "cms/TForm8.h"
 #include "cms/TTestImagePanel.h"
 #include "cms/TestTablePlacement.h"
 #include "correction/TForm7.h"
-#include "correction/TestTableControls.h"
 #include "correction/TestTableTool.h"
 
 #include "RowName.h"
@@ -194,19 +194,36 @@ TEST_P(TableLayoutFromTheTool, ChannelKeysAndPointGiveTheLayoutAndTheDeltaYRange
 constexpr auto S = TestLayoutKind::Stripes;
 constexpr auto BP = TestLayoutKind::BlackPointBars;
 constexpr auto WP = TestLayoutKind::WhitePointBars;
-INSTANTIATE_TEST_SUITE_P(
-    Keys, TableLayoutFromTheTool,
-    testing::Values(
-        LayoutRow{"red", Qt::Key_Exclam, Qt::ShiftModifier, Qt::Key_Period, Qt::NoModifier,
-                  {S, TestChannel::Red}, 128},
-        LayoutRow{"red_with_brightness_table", Qt::Key_Exclam, Qt::ShiftModifier | Qt::AltModifier,
-                  Qt::Key_Period, Qt::NoModifier, {S, TestChannel::Brightness}, 128},
-        LayoutRow{"blue_with_brightness_table_keeps_its_black_point_bars", Qt::Key_NumberSign,
-                  Qt::ShiftModifier | Qt::AltModifier, Qt::Key_Comma, Qt::ControlModifier,
-                  {BP, TestChannel::Blue}, 36},
-        LayoutRow{"green_white_point_bars", Qt::Key_QuoteDbl, Qt::ShiftModifier, Qt::Key_Period,
-                  Qt::ControlModifier, {WP, TestChannel::Green}, 36}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(Keys, TableLayoutFromTheTool,
+                         testing::Values(LayoutRow{"red",
+                                                   Qt::Key_Exclam,
+                                                   Qt::ShiftModifier,
+                                                   Qt::Key_Period,
+                                                   Qt::NoModifier,
+                                                   {S, TestChannel::Red},
+                                                   128},
+                                         LayoutRow{"red_with_brightness_table",
+                                                   Qt::Key_Exclam,
+                                                   Qt::ShiftModifier | Qt::AltModifier,
+                                                   Qt::Key_Period,
+                                                   Qt::NoModifier,
+                                                   {S, TestChannel::Brightness},
+                                                   128},
+                                         LayoutRow{"blue_with_brightness_table_keeps_its_black_point_bars",
+                                                   Qt::Key_NumberSign,
+                                                   Qt::ShiftModifier | Qt::AltModifier,
+                                                   Qt::Key_Comma,
+                                                   Qt::ControlModifier,
+                                                   {BP, TestChannel::Blue},
+                                                   36},
+                                         LayoutRow{"green_white_point_bars",
+                                                   Qt::Key_QuoteDbl,
+                                                   Qt::ShiftModifier,
+                                                   Qt::Key_Period,
+                                                   Qt::ControlModifier,
+                                                   {WP, TestChannel::Green},
+                                                   36}),
+                         test::RowName());
 
 TEST_F(CorrectionTestTables, ButtonsOpenOnTheGridCloseIntoTheirSlotsAndTheToolRemembersThem)
 {
@@ -330,16 +347,14 @@ TEST_F(CorrectionTestTables, PipetteStartsPixlupeBesideTheToolWithItsPositionAsS
     namespace fs = std::filesystem;
     fs::permissions(probe, fs::perms::owner_all);
     const QRect frame = tool()->frameGeometry();
-    const ScreenPoint at =
-        probePosition({frame.x(), frame.y(), frame.width(), frame.height()}, monitor());
+    const ScreenPoint at = probePosition({frame.x(), frame.y(), frame.width(), frame.height()}, monitor());
     key(Qt::Key_I, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(written); }, 10000));
     std::ifstream lines(written);
     std::vector<std::string> parameters;
     for (std::string line; std::getline(lines, line);)
         parameters.push_back(line);
-    EXPECT_EQ(parameters,
-              (std::vector<std::string>{"-x", std::to_string(at.x), "-y", std::to_string(at.y)}));
+    EXPECT_EQ(parameters, (std::vector<std::string>{"-x", std::to_string(at.x), "-y", std::to_string(at.y)}));
 
     // A program file that may not be run is said with its path.
     fs::permissions(probe, fs::perms::owner_read | fs::perms::owner_write);
