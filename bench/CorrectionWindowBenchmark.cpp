@@ -1,6 +1,7 @@
 // One point edit in the correction window on a real X server (Xvfb, the xcb platform): from the
 // key event to the ramp written into the CRTC, and to the graphs refilled and painted too. The
 // chart's share is measured alone: it runs after the preview, once the input waiting is handled.
+// Also one step of the bending slider to the CRTC.
 
 #include "ProgramRun.h"
 #include "SimulatedDisplays.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <benchmark/benchmark.h>
 
@@ -106,5 +108,27 @@ void keyToRampAndChart(benchmark::State& state)
     }
 }
 BENCHMARK(keyToRampAndChart)->Unit(benchmark::kMicrosecond);
+
+// One step of the bending slider in the shadows (Ctrl+Shift+B first): from the key on the slider
+// to the bent ramp in the CRTC. Runs last: the bend in progress holds the point edits.
+void bendStepToRamp(benchmark::State& state)
+{
+    Tool& window = sharedTool();
+    if (!window.tool || !window.tool->model().CurSeries()) {
+        state.SkipWithError("the tool did not open");
+        return;
+    }
+    QKeyEvent bend(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(window.tool->findChild<QSpinBox*>("EditPoint"), &bend);
+    auto* slider = window.tool->findChild<QSlider*>("BendSlider");
+    int step = 1;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, step > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(slider, &press);
+        step = -step;
+    }
+    QApplication::processEvents();
+}
+BENCHMARK(bendStepToRamp)->Unit(benchmark::kMicrosecond);
 
 } // namespace

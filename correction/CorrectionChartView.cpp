@@ -188,6 +188,18 @@ void CorrectionChartView::resetZoom()
     m_axisY->setRange(0, 65535);
 }
 
+void CorrectionChartView::setAxes(int bottomMin, int bottomMax, int leftMin, int leftMax)
+{
+    if (bottomMax > bottomMin)
+        m_axisX->setRange(bottomMin, bottomMax);
+    else
+        m_axisX->setRange(0, 255);
+    if (leftMax > leftMin)
+        m_axisY->setRange(leftMin, leftMax);
+    else
+        m_axisY->setRange(0, 65535);
+}
+
 AxisMinima CorrectionChartView::minima() const
 {
     return {m_axisX->min(), m_axisY->min()};

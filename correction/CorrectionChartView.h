@@ -40,6 +40,9 @@ public:
     void setGrid(bool on);
     void setFrequentLabels(bool frequent);
     void resetZoom();
+    // Shows points bottomMin..bottomMax and values leftMin..leftMax. An axis whose range is
+    // empty (max not above min) shows its full range instead, so the chart never collapses.
+    void setAxes(int bottomMin, int bottomMax, int leftMin, int leftMax);
 
     // The minima of the axes (what a pan changes).
     AxisMinima minima() const;

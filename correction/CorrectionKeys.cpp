@@ -138,6 +138,8 @@ std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifier
             return prev[digit - 6];
         if (digit == 5 && shift)
             return C::GrayPoint;
+        if (digit == 5 && ctrlShift)
+            return C::ResetBend;
         if (digit == 0 && shift)
             return C::NarrowShoulders;
         return std::nullopt;
@@ -159,6 +161,10 @@ std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifier
     }
     if (ctrlShift && letter(Qt::Key_S, kCyrillicS))
         return C::Commit;
+    if (ctrlShift && letter(Qt::Key_B, kCyrillicB))
+        return C::BendShadows;
+    if (ctrlShift && letter(Qt::Key_W, kCyrillicW))
+        return C::BendLights;
     if (ctrl && letter(Qt::Key_G, kCyrillicG))
         return C::ToggleGrid;
     if (ctrl && letter(Qt::Key_A, kCyrillicA))

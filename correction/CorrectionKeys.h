@@ -52,13 +52,17 @@ enum class CorrectionCommand
     Commit,     // Ctrl+Shift+S
     ToggleGrid, // Ctrl+G
     SelectAll,  // Ctrl+A
+    // Shadow and highlight bending.
+    BendShadows, // Ctrl+Shift+B: "("
+    BendLights,  // Ctrl+Shift+W: ")"
+    ResetBend,   // Ctrl+Shift+5: "Х", the full chart and the grey point
 };
 
 // The command of a key press; nothing for keys the window leaves to its controls.
 std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifiers modifiers);
 
-// True for the commands that move the current point with "," and "." (which the gamma slider
-// and "LUT Mon" keep for themselves while they have the focus).
+// True for the commands that move the current point with "," and "." (which the gamma slider,
+// "LUT Mon" and the bending slider keep for themselves while they have the focus).
 bool isPointKey(CorrectionCommand command);
 
 } // namespace rampello

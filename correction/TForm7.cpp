@@ -2,6 +2,7 @@
 
 #include "correction/GammaReference.h"
 #include "correction/TForm5.h"
+#include "correction/TemplatePanel.h"
 
 #include "BusNames.h"
 #include "ColorSpaceBox.h"
@@ -355,6 +356,17 @@ QWidget* TForm7::buildExtraPanel()
     presets->addWidget(m_gp, 1, 0);
     presets->addWidget(m_bp, 2, 0);
     layout->addLayout(presets);
+    TemplatePanel::Hooks bending;
+    bending.run = [this](CorrectionCommand command) { runCommand(command); };
+    bending.edit = [this](const std::function<void(CurveModel&)>& change) { edit(change); };
+    bending.model = [this]() -> const CurveModel& { return m_model; };
+    bending.settings = [this]() -> TVisCalVal& { return m_monitors[m_mon].VisCalVal; };
+    bending.openExtraPanel = [this] { setExtraPanelOpen(true); };
+    bending.log = m_host.log;
+    m_templates = new TemplatePanel(*m_chart, std::move(bending));
+    presets->addWidget(m_templates->lightsButton(), 0, 1);
+    presets->addWidget(m_templates->resetButton(), 1, 1);
+    presets->addWidget(m_templates->shadowsButton(), 2, 1);
 
     const auto tool = [layout](const QString& label, const QString& hint, const char* name) {
         auto* box = new QSpinBox;
@@ -381,6 +393,7 @@ QWidget* TForm7::buildExtraPanel()
         tr("Изменение <b>контрастности</b> канала (<i>как её прирост</i>)<br> <br><u><b>Shift+C</b></u> - "
            "установить фокус ввода на это поле"),
         "EditContrast");
+    layout->addWidget(m_templates, 1);
     layout->addStretch(1);
     return panel;
 }
@@ -784,6 +797,7 @@ void TForm7::FormShow()
     FillCharts();
 
     QueryCloseFlag = true;
+    m_templates->LoadTemplCurves(m_settings.folder().programFolder());
     SetGammaTool();
     m_syncing = false;
     syncControls();
@@ -1136,10 +1150,11 @@ bool TForm7::eventFilter(QObject* watched, QEvent* event)
             return true;
         const std::optional<CorrectionCommand> command = correctionCommand(key->key(), key->modifiers());
         if (command) {
-            // The gamma slider and "LUT Mon" keep "," and "." while they have the focus.
+            // The gamma slider, "LUT Mon" and the bending slider keep "," and "." while they have the focus.
             QWidget* focus = QApplication::focusWidget();
-            const bool pointKeysOff =
-                focus == m_gammaSlider || focus == m_lutMon || (focus && focus->parent() == m_lutMon);
+            const bool pointKeysOff = focus == m_gammaSlider || focus == m_lutMon ||
+                                      (focus && focus->parent() == m_lutMon) ||
+                                      m_templates->keepsPointKeys(focus);
             if (!(pointKeysOff && isPointKey(*command))) {
                 runCommand(*command);
                 return true;
@@ -1259,6 +1274,12 @@ void TForm7::runCommand(CorrectionCommand command)
         else if (auto* spin = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget()))
             spin->selectAll();
         return;
+    case C::BendShadows:
+        return m_templates->bendShadows();
+    case C::BendLights:
+        return m_templates->bendLights();
+    case C::ResetBend:
+        return m_templates->resetBend();
     }
 }
 

@@ -34,6 +34,8 @@ class QToolButton;
 
 namespace rampello {
 
+class TemplatePanel;
+
 // What a correction window needs of the main window.
 struct CorrectionHost
 {
@@ -206,6 +208,7 @@ private:
     bool m_overseerWatching = false;
     QLabel* m_previewFailure = nullptr;
     TestTableControls* m_testTables = nullptr;
+    TemplatePanel* m_templates = nullptr; // shadow and highlight bending
 };
 
 } // namespace rampello

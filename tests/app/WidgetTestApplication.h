@@ -39,12 +39,12 @@ inline std::vector<std::string> answeringModalDialogs(const std::function<void()
     std::vector<std::string> titles;
     QTimer poll;
     poll.setInterval(5);
-    QWidget* answered = nullptr;
+    // Dialogs shown one after the other may share an address: each is marked once answered.
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog == answered || !dialog->isVisible())
+        if (!dialog || dialog->property("answered").toBool() || !dialog->isVisible())
             return;
-        answered = dialog;
+        dialog->setProperty("answered", true);
         titles.push_back(dialog->windowTitle().toStdString());
         answer(dialog);
     });

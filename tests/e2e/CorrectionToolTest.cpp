@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
 
 namespace rampello {
 namespace {
@@ -117,6 +119,58 @@ TEST_F(CorrectionToolOnX, ToolOnTheSecondMonitorPreviewsThereAloneAndNoRestoresI
     EXPECT_TRUE(waitForGamma(1, [&](const tramparray& ramp) { return ramp == original; }))
         << "\"Нет\" puts the LUT read at opening back";
     EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1));
+}
+
+// A program folder the user cannot write: the tool writes the default template into the per-user
+// folder and bends with it, and the monitor follows the bending slider.
+TEST_F(CorrectionToolOnX, ReadOnlyProgramFolderKeepsTheDefaultTemplateInThePerUserFolder)
+{
+    server.setCrtcGamma(0, test::sampleRamp(1));
+    test::TemporaryFolder programFolder;
+    const std::string copy = programFolder.file("Rampello");
+    std::filesystem::copy_file(test::programPath("Rampello"), copy);
+    std::filesystem::permissions(programFolder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // Root writes anywhere: it runs the program without the capabilities that allow that.
+    const bool root = ::geteuid() == 0;
+    test::RunningProgram rampello(
+        root ? "/usr/bin/setpriv" : copy,
+        root ? std::vector<std::string>{"--bounding-set=-dac_override,-dac_read_search,-fowner", copy}
+             : std::vector<std::string>{},
+        {{"DISPLAY", server.display()},
+         {"RAMPELLO_DISPLAYS", ""},
+         {"QT_QPA_PLATFORM", ""},
+         {"HOME", home.path()},
+         {"XDG_DATA_HOME", home.file("data")},
+         {"XDG_CONFIG_HOME", home.file("config")}});
+    const std::string main = window("^Rampello v", 0);
+    ASSERT_FALSE(main.empty()) << rampello.err();
+    std::istringstream geometry(xdotool({"getwindowgeometry", "--shell", main}));
+    int height = 0;
+    for (std::string line; std::getline(geometry, line);)
+        if (line.rfind("HEIGHT=", 0) == 0)
+            height = std::stoi(line.substr(7));
+    xdotool({"mousemove", "--window", main, "120", std::to_string(height - 18), "click", "1"});
+    const std::string tool = window(" \\| X screen 0$", 0);
+    ASSERT_FALSE(tool.empty()) << rampello.err();
+
+    const std::string written =
+        home.file("data/Vortanov/Rampello/Dark_&_Lite_Profiles/Dark_Lite_Profile.dlp");
+    EXPECT_TRUE(test::processEventsUntil([&] { return fileExists(written); }, 20s)) << rampello.err();
+    EXPECT_FALSE(std::filesystem::exists(programFolder.file("Dark_&_Lite_Profiles")));
+
+    std::this_thread::sleep_for(500ms); // the brightness channel is selected 100 ms after showing
+    xdotool({"windowfocus", "--sync", tool});
+    xdotool({"key", "--clearmodifiers", "ctrl+shift+b"});
+    xdotool({"key", "Prior", "Prior", "Prior"}); // the bending slider's thumb up: the shadows rise
+    const tramparray original = test::sampleRamp(1);
+    EXPECT_TRUE(waitForGamma(0, [&](const tramparray& ramp) {
+        return rampValue(ramp, Channel::Red, 6) > rampValue(original, Channel::Red, 6);
+    })) << rampello.err();
+    const tramparray bent = server.crtcGamma(0);
+    EXPECT_EQ(rampValue(bent, Channel::Green, 100), rampValue(original, Channel::Green, 100))
+        << "only the dark end bends";
+    std::filesystem::permissions(programFolder.path(), std::filesystem::perms::owner_all);
 }
 
 } // namespace
