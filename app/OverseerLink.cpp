@@ -1,6 +1,7 @@
 #include "OverseerLink.h"
 
 #include "BusNames.h"
+#include "ProgramStartText.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -28,19 +29,7 @@ std::vector<std::string> OverseerLink::parameters(int intervalSeconds, bool forc
 
 QString OverseerLink::startErrorText(const ProgramStartResult& result, const std::string& path)
 {
-    if (result.started())
-        return {};
-    const QString file = QString::fromStdString(path);
-    switch (result.code) {
-    case ProgramStartResult::kFileNotFound:
-        return tr("Файл не найден: %1").arg(file);
-    case ProgramStartResult::kPathNotFound:
-        return tr("Путь не найден: %1").arg(file);
-    case ProgramStartResult::kAccessDenied:
-        return tr("Доступ к файлу запрещён системой: %1").arg(file);
-    default:
-        return tr("Ошибка открытия файла: %1").arg(file);
-    }
+    return ProgramStartText::failure(result, path);
 }
 
 } // namespace rampello

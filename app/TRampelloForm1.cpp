@@ -848,6 +848,7 @@ void TRampelloForm1::openCorrectionWindow()
         SwitchToMonitor(monitorIndex);
     };
     host.log = [this](const std::string& text) { m_errorLog.append(text); };
+    host.openSettingsPage = [this](int page) { openSettingsPage(page); };
 
     TForm7* form = nullptr;
     try {
@@ -858,6 +859,7 @@ void TRampelloForm1::openCorrectionWindow()
         form->show();
         if (monitor.VisCalVal.Dop_Panel)
             form->setExtraPanelOpen(true);
+        form->testTables().openTablesOfTool();
     } catch (const std::exception& error) {
         delete form;
         monitor.ButtonDown = false;
@@ -922,6 +924,15 @@ int TRampelloForm1::monitorTabCount() const
 void TRampelloForm1::setSettingsButtonPressed(bool pressed)
 {
     m_ui->ButtonSettings->setChecked(pressed);
+}
+
+void TRampelloForm1::openSettingsPage(int page)
+{
+    if (m_ui->ButtonSettings->isChecked())
+        emit settingsButtonToggled(true); // shown already: brought forward again
+    else
+        m_ui->ButtonSettings->setChecked(true);
+    emit settingsPageRequested(page);
 }
 
 bool TRampelloForm1::resetSettingsToDefaults()

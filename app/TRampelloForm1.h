@@ -100,6 +100,8 @@ public:
     const ProgramPaths& paths() const { return m_paths; }
     int monitorTabCount() const;
     void setSettingsButtonPressed(bool pressed);
+    // Presses the settings button and shows the settings dialog on `page` (0-based).
+    void openSettingsPage(int page);
     void refillCurrentMonitor();
     bool resetSettingsToDefaults();
 
@@ -125,6 +127,8 @@ signals:
     void helpButtonToggled(bool pressed);
     // Ctrl+Alt+W: the settings dialog loads the registered autoload files now.
     void loadAutoloadFilesRequested();
+    // The settings dialog, shown, turns to `page` (0-based).
+    void settingsPageRequested(int page);
     // Ctrl+F1: the about window.
     void aboutRequested();
 

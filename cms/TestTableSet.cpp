@@ -136,18 +136,35 @@ std::optional<TestTableLevels> TestTableSet::redraw(const TestTableRequest& requ
     const std::optional<TestTableLevels> levels = computeTestTableLevels(request, colorTable);
     if (!levels)
         return levels;
-    std::vector<TTestImagePanel*> panels;
+    drawInnerTable(*levels);
+    drawWindows(*levels);
+    return levels;
+}
+
+void TestTableSet::drawInnerTable(const TestTableLevels& levels)
+{
     if (m_inner)
-        panels.push_back(m_inner);
+        drawPanels(levels, {m_inner}, m_innerPictures);
+}
+
+void TestTableSet::drawWindows(const TestTableLevels& levels)
+{
+    std::vector<TTestImagePanel*> panels;
     for (const QPointer<TForm8>& window : m_tables)
         if (window) {
             window->TestImagePanel()->setBackground(Qt::black);
             panels.push_back(window->TestImagePanel());
         }
-    if (levels->layout.kind == TestLayoutKind::Nothing) {
+    drawPanels(levels, panels, m_windowPictures);
+}
+
+void TestTableSet::drawPanels(const TestTableLevels& levels, const std::vector<TTestImagePanel*>& panels,
+                              std::vector<QImage>& pictures)
+{
+    if (levels.layout.kind == TestLayoutKind::Nothing) {
         for (TTestImagePanel* panel : panels)
-            panel->drawTable(*levels);
-        return levels;
+            panel->drawTable(levels);
+        return;
     }
 
     // Tables of one square size on screens of one density look alike: each such picture is drawn
@@ -166,19 +183,18 @@ std::optional<TestTableLevels> TestTableSet::redraw(const TestTableRequest& requ
         auto same = std::find_if(drawn.begin(), drawn.end(), alike);
         if (same == drawn.end()) {
             QImage picture;
-            const auto kept = std::find_if(m_pictures.begin(), m_pictures.end(), alike);
-            if (kept != m_pictures.end()) {
+            const auto kept = std::find_if(pictures.begin(), pictures.end(), alike);
+            if (kept != pictures.end()) {
                 picture = std::move(*kept);
-                m_pictures.erase(kept);
+                pictures.erase(kept);
             }
-            TTestImagePanel::drawPicture(picture, square, ratio, *levels);
+            TTestImagePanel::drawPicture(picture, square, ratio, levels);
             drawn.push_back(std::move(picture));
             same = drawn.end() - 1;
         }
-        panel->showTable(*levels, *same);
+        panel->showTable(levels, *same);
     }
-    m_pictures = std::move(drawn);
-    return levels;
+    pictures = std::move(drawn);
 }
 
 } // namespace rampello

@@ -76,6 +76,10 @@ public:
     // cleared. Nothing is drawn, and nothing returned, when the point has no gamma; the caller
     // sets the chart marks from what is returned.
     std::optional<TestTableLevels> redraw(const TestTableRequest& request, const ColorTable& colorTable);
+    // The two drawing steps of a redraw on their own: the inner table, if there is one, and the
+    // open windows in slot order, each with a black background.
+    void drawInnerTable(const TestTableLevels& levels);
+    void drawWindows(const TestTableLevels& levels);
 
 signals:
     // Table k was closed (by its close box or closeTable): the tool releases its button.
@@ -83,13 +87,18 @@ signals:
 
 private:
     void onClosing(TForm8* window);
+    void drawPanels(const TestTableLevels& levels, const std::vector<TTestImagePanel*>& panels,
+                    std::vector<QImage>& pictures);
 
     QWidget* m_tool;
     QPointer<QMenu> m_contextMenu;
     std::function<TTestTables&()> m_slots;
     std::array<QPointer<TForm8>, kTestTableWindows> m_tables;
     QPointer<TTestImagePanel> m_inner;
-    std::vector<QImage> m_pictures; // the pictures of the last redraw, one per size and density
+    // The pictures of the last redraw, one per size and density, of the inner table and of the
+    // windows.
+    std::vector<QImage> m_innerPictures;
+    std::vector<QImage> m_windowPictures;
 };
 
 } // namespace rampello

@@ -7,11 +7,6 @@
 
 namespace rampello {
 
-double MyPower(double a, double b)
-{
-    return a <= 0 ? 0 : std::pow(a, b);
-}
-
 double Log(double base, double x, const std::function<void(const std::string&)>& onError)
 {
     if (base == 1 || x == 0 || base == 0)

@@ -4,14 +4,13 @@
 
 #include "correction/Coordin.h"
 
+#include "cms/StripePair.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace rampello {
-
-// 0 when a <= 0, else a^b.
-double MyPower(double a, double b);
 
 // ln x / ln base; 0 when base is 1 or 0 or x is 0. A negative x cannot be taken: `onError` gets
 // the text of x and of base (what the user is shown) and the result is 0.

@@ -101,7 +101,26 @@ TForm7::TForm7(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpac
         *this, m_monitors, m_windows,
         resourceFolderBase(m_settings.folder().programFolder(), kAutopointsFolder) + kAutopointsFolder);
 
+    m_testTables = new TestTableControls(
+        this, {m_mon, &m_monitors, &m_settings, &m_windows,
+               [this] {
+                   const TVisCalVal& visCal = m_monitors[m_mon].VisCalVal;
+                   TestTableRequest request;
+                   request.CurPoint = m_model.currentPoint();
+                   request.LUTdepth = LUTdepth;
+                   request.gamma = GetGammaPoint(request.CurPoint);
+                   const bool inner = request.CurPoint > 0 && request.CurPoint < LUTdepth;
+                   request.DeltaY = inner ? visCal.Delta_YV : visCal.Delta_YV_BW;
+                   const std::optional<CurveTag> channel = m_model.CurSeries();
+                   request.channel = channel ? TestChannel(int(*channel) + 1) : TestChannel::None;
+                   request.FixTables = FixTables;
+                   request.parameters = {visCal.SZ, visCal.MinDY, visCal.DeltaX1, visCal.Line, visCal.Tune};
+                   return request;
+               },
+               m_host.openSettingsPage});
+    FillScale = [this] { m_testTables->FillScale(); };
     buildWindow();
+    m_testTables->attach(m_chart, m_deltaY);
     connectControls();
 
     Timer1.setInterval(1000);
@@ -183,6 +202,7 @@ void TForm7::buildWindow()
     m_checkNarrow->setToolTip(tr("Графики и метки плечей<br>суженного визуального<br>«Диапазона коррекции»"));
     titleRow->addWidget(m_checkParts);
     titleRow->addWidget(m_checkNarrow);
+    titleRow->addWidget(m_testTables->marksCheck());
     chartColumn->addWidget(title);
 
     m_chart = new CorrectionChartView;
@@ -268,6 +288,7 @@ QWidget* TForm7::buildRightColumn()
     narrowRow->addWidget(m_deltaXV);
     narrowRow->addWidget(m_narrowWarning);
     layout->addLayout(narrowRow);
+    layout->addWidget(m_testTables->buttonBlock());
 
     auto* bars = new QHBoxLayout;
     m_coarse = new QSlider(Qt::Vertical);
@@ -423,6 +444,7 @@ QWidget* TForm7::buildBottomStrip()
     first->addWidget(m_reverse);
 
     first->addStretch(1);
+    first->addWidget(m_testTables->pipetteButton());
 
     auto* second = new QHBoxLayout;
     rows->addLayout(second);
@@ -811,6 +833,7 @@ void TForm7::FormShow()
     syncControls();
     Timer3.start();
     requestOverseerState();
+    m_testTables->toolShown();
 }
 
 void TForm7::requestOverseerState()
@@ -989,7 +1012,7 @@ void TForm7::syncControls()
     m_narrowWarning->setVisible(!m_model.widths().narrowed);
     const TVisCalVal& settings = m_monitors[m_mon].VisCalVal;
     const int p = m_model.currentPoint();
-    m_deltaY->setMaximum(p > 0 && p < LUTdepth ? 128 : 36);
+    m_deltaY->setMaximum(DeltaYMaximum(p, LUTdepth));
     m_deltaY->setValue(p > 0 && p < LUTdepth ? settings.Delta_YV : settings.Delta_YV_BW);
 
     for (QWidget* control : std::initializer_list<QWidget*>{
@@ -1061,6 +1084,17 @@ double TForm7::GetGamma() const
         return ok ? value : 0;
     }
     return m_colorSpaceEntry < int(m_colorSpaces.size()) ? m_colorSpaces[size_t(m_colorSpaceEntry)].G128 : 0;
+}
+
+double TForm7::GetGammaPoint(int p) const
+{
+    if (m_colorSpace->currentText().trimmed().isEmpty())
+        return 0;
+    if (m_colorSpaceEntry < 0)
+        return GetGamma();
+    if (m_colorSpaceEntry >= int(m_colorSpaces.size()) || p < 0 || p >= kRampPoints)
+        return 0;
+    return m_colorSpaces[size_t(m_colorSpaceEntry)].GraphGamma[size_t(p)];
 }
 
 void TForm7::recalcLutVa()
@@ -1213,6 +1247,8 @@ bool TForm7::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::KeyPress && widget && widget->window() == this && m_restorePointTaken) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (m_testTables->handleKey(key->key(), key->modifiers()))
+            return true;
         const std::optional<CorrectionCommand> command = correctionCommand(key->key(), key->modifiers());
         if (command) {
             // The gamma slider, "LUT Mon" and the bending slider keep "," and "." while they have the focus.
@@ -1410,6 +1446,7 @@ void TForm7::closeEvent(QCloseEvent* event)
     // the settings stay as they are.
     if (m_restorePointTaken) {
         writeSettingsBack();
+        m_testTables->toolClosing();
         // The LUT goes back to the last commit, whatever the answer was.
         m_model.restore();
     }

@@ -9,6 +9,7 @@
 #include "correction/DropDownSlider.h"
 #include "correction/MonitorWindows.h"
 #include "correction/PreviewSink.h"
+#include "correction/TestTableControls.h"
 
 #include "ColorSpace.h"
 #include "MonitorTable.h"
@@ -51,6 +52,8 @@ struct CorrectionHost
     std::function<void(int Mon)> closed;
     // Appends a line to the error log.
     std::function<void(const std::string& text)> log;
+    // Shows the settings dialog on a page (0-based); empty when there is no settings dialog.
+    std::function<void(int page)> openSettingsPage;
 };
 
 class TForm7 : public QWidget
@@ -92,10 +95,11 @@ public:
     void edit(const std::function<void(CurveModel& model)>& edit);
     const CurveModel& model() const { return m_model; }
 
-    // Test tables repaint from the current point, channel and ΔY. Empty until they exist.
+    // Test tables repaint from the current point, channel and ΔY.
     std::function<void()> FillScale;
     // The test image panel, if any, is made visible (the last part of a point selection).
     std::function<void()> ShowTestImagePanel;
+    TestTableControls& testTables() { return *m_testTables; }
 
 signals:
     // A right click on the chart that did not pan: the smoothing menu opens here.
@@ -135,6 +139,7 @@ private:
     void applyColorSpaceText(bool entryChosen);
     void recalcLutVa();
     double GetGamma() const;
+    double GetGammaPoint(int p) const;
     void SetGammaTool();
     void gammaSliderMoved(int value);
     void gammaToolEntered();
@@ -218,6 +223,7 @@ private:
     QToolButton* m_showOverseerWarning = nullptr;
     bool m_overseerWatching = false;
     QLabel* m_previewFailure = nullptr;
+    TestTableControls* m_testTables = nullptr;
     TemplatePanel* m_templates = nullptr; // shadow and highlight bending
     SmoothingTools* m_smoothing = nullptr; // autopoints, the smoothing menu and the fit window
 };

@@ -406,6 +406,10 @@ void TForm3::connectMainWindow()
     connect(&m_main, &TRampelloForm1::curveFileChosen, this,
             [this](const QString& path) { m_fileField->setText(path); });
     connect(&m_main, &TRampelloForm1::loadAutoloadFilesRequested, this, &TForm3::loadNowPressed);
+    connect(&m_main, &TRampelloForm1::settingsPageRequested, this, [this](int page) {
+        if (isVisible())
+            m_pages->setCurrentIndex(page);
+    });
     connect(&m_main, &TRampelloForm1::overseerButtonChanged, this, &TForm3::setOverseerButton);
 }
 

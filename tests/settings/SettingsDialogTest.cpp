@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -297,6 +298,21 @@ TEST_F(SettingsDialog, OptionsApplyAtOnceAndDefaultsLeaveTheAutoloadEntry)
     EXPECT_EQ(settings.TableSize.WidthTestSquare, 50);
     EXPECT_EQ(entry().read(), value);
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"[x] 1. /curves/a.crv3", "[ ] 2. -"}));
+}
+
+TEST_F(SettingsDialog, TheTestTablesPageOpensOnRequestWhetherShownOrNot)
+{
+    open();
+    auto* pages = child<QTabWidget>(dialog.get(), "Pages");
+    form->openSettingsPage(2);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(child<QToolButton>(form.get(), "ButtonSettings")->isChecked());
+    EXPECT_EQ(pages->currentIndex(), 2);
+
+    pages->setCurrentIndex(1);
+    form->openSettingsPage(2);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(pages->currentIndex(), 2);
 }
 
 TEST_F(SettingsDialog, LanguageButtonsWaitForLanguageSwitchingAndEveryControlIsNamed)
