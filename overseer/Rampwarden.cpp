@@ -53,6 +53,16 @@ Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConn
     m_checkTimer.setInterval(m_overseer.parameters().interval);
     connect(&m_checkTimer, &QTimer::timeout, this, [this] { m_overseer.check(); });
     connect(&m_hotKey, &HotKey::pressed, this, [this] { m_overseer.forceLoad(); });
+    // Monitors plugged in or out are dealt with as the display reports them, not at the next
+    // interval. Between reports the descriptor is silent: watching it costs nothing.
+    if (const int signal = m_overseer.displayChangeSignal(); signal >= 0) {
+        m_displayNews = std::make_unique<QSocketNotifier>(signal, QSocketNotifier::Read);
+        connect(m_displayNews.get(), &QSocketNotifier::activated, this, [this] {
+            m_overseer.displayNews();
+            if (m_overseer.displayChangeSignal() < 0)
+                m_displayNews->setEnabled(false);
+        });
+    }
 
     connect(&m_busObject, &OverseerBusObject::quitRequested, this, [this] {
         // After the reply to Quit() has gone out.
