@@ -52,4 +52,5 @@ private:
     std::unique_ptr<LogindManager> m_logind;
     std::unique_ptr<QSocketNotifier> m_displayNews; // the display says its monitors changed
     bool m_finished = false;
+    bool m_startedUp = false; // the first check has run
 };
