@@ -274,14 +274,13 @@ public:
     {
         // A broken connection stays readable for ever: it has no news to watch for.
         xcb_connection_t* c = m_connection->get();
-        return xcb_connection_has_error(c) ? -1 : xcb_get_file_descriptor(c);
+        if (xcb_connection_has_error(c))
+            return -1;
+        xcb_flush(c); // the selection of RandR's reports, if no query has taken it out yet
+        return xcb_get_file_descriptor(c);
     }
 
-    bool layoutChanged() override
-    {
-        takeEvents();
-        return m_layouts.empty();
-    }
+    bool layoutChanged() override { return takeEvents(); }
 
     unsigned long requestsSent() const { return m_connection->lastSequence(); }
 
@@ -305,8 +304,8 @@ private:
     }
 
     // Takes the events the server has sent so far, without a round trip; the kept layout is
-    // dropped when one of them says it changed.
-    void takeEvents()
+    // dropped when one of them says it changed. True then.
+    bool takeEvents()
     {
         bool changed = false;
         while (const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(m_connection->get())}) {
@@ -317,6 +316,7 @@ private:
         }
         if (changed)
             m_layouts.clear();
+        return changed;
     }
 
     ScreenLayout& screenLayout(int screen)
