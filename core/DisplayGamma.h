@@ -38,6 +38,9 @@ public:
     virtual ~DeviceContext() = default;
     // False on failure; the ramp is then left as it was.
     virtual bool GetDeviceGammaRamp(tramparray& ramp) = 0;
+    // Asks for the ramp ahead of GetDeviceGammaRamp, so that the reads of several monitors share
+    // one wait for the display server. Backends without such a wait do nothing.
+    virtual void requestGammaRamp() {}
     virtual bool SetDeviceGammaRamp(const tramparray& ramp) = 0;
     // Platform error code of the last failed call, 0 when none.
     virtual int lastError() const = 0;
@@ -59,6 +62,13 @@ public:
     // False: the program shows no adapter or monitor names, and the backend may spare the work of
     // finding them; DeviceString is then the device's plain name. Numbering and flags stay the same.
     virtual void setNamesWanted(bool wanted) { (void)wanted; }
+    // A file descriptor that becomes readable when the display has news, such as monitors
+    // plugged in or out: a program that watches it learns of a change at once rather than at its
+    // next enumeration. -1 when the backend has none.
+    virtual int changeSignal() const { return -1; }
+    // Takes the display's news without waiting; true when the monitors may have changed since
+    // the last enumeration (the next one then finds them anew).
+    virtual bool layoutChanged() { return false; }
     // The monitor whose picture holds point (x, y), in device pixels, of the desktop the
     // program's windows are on; nothing when no monitor shows it or the backend cannot tell where
     // its monitors sit. Knows the monitors of the last enumeration.

@@ -27,7 +27,7 @@ LutLoadOutcome ended(LutLoadOutcome::Status status)
 LutLoadOutcome loadCurveIntoLut(const LutLoadRequest& request, tramparray& ramp)
 {
     using Status = LutLoadOutcome::Status;
-    if (!fileExists(request.path))
+    if (!request.fileFound && !fileExists(request.path))
         return ended(Status::FileMissing);
     const bool watching = bool(request.writeWanted);
     if (!watching)

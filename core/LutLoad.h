@@ -56,6 +56,8 @@ struct LutLoadRequest
     // A watcher whose ramp already holds this file, unchanged since it was read: it is not read
     // again.
     bool rampHoldsFile = false;
+    // The caller has just found the file there: it is not looked for again.
+    bool fileFound = false;
 };
 
 // Loads the request's file into `ramp` and onto its device. Without `writeWanted` (a loader): the

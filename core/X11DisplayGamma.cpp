@@ -2,91 +2,103 @@
 
 #include "RampResampling.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/Xrandr.h>
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <map>
-#include <stdexcept>
 #include <vector>
 
 namespace rampello {
 namespace {
 
-using DisplayPtr = std::shared_ptr<Display>;
+// The connection speaks XCB, not Xlib: it asks only what it needs (no keyboard extension, no
+// Xlib set-up), sends the requests of one step together and waits for their replies at once.
 
-// Xlib reports protocol errors through a process-wide handler. Each call that may fail runs inside
-// one of these scopes. A request that waits for its reply has had its error handled by the time
-// it returns; a request without reply needs XSync (a round trip) before its error is known.
-class XErrorTrap
+// A reply (or error) that XCB allocated.
+template <typename T> struct FreeDeleter
+{
+    void operator()(T* p) const { std::free(p); }
+};
+template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter<T>>;
+
+// The connection, shared by the display and the device contexts it hands out.
+class X11Connection
 {
 public:
-    explicit XErrorTrap(Display* display) : m_display(display)
-    {
-        s_lastError = 0;
-        m_previous = XSetErrorHandler(&XErrorTrap::record);
-    }
-    ~XErrorTrap() { XSetErrorHandler(m_previous); }
-    XErrorTrap(const XErrorTrap&) = delete;
-    XErrorTrap& operator=(const XErrorTrap&) = delete;
+    explicit X11Connection(xcb_connection_t* connection) : m_connection(connection) {}
+    ~X11Connection() { xcb_disconnect(m_connection); }
+    X11Connection(const X11Connection&) = delete;
+    X11Connection& operator=(const X11Connection&) = delete;
 
-    // The X error code raised since the trap was set, 0 when none.
-    int error() const { return s_lastError; }
-    // The same once the server has handled every request sent so far.
-    int sync()
+    xcb_connection_t* get() const { return m_connection; }
+
+    // Every request goes through here, so that the requests sent can be counted.
+    template <typename Cookie> Cookie sent(Cookie cookie)
     {
-        XSync(m_display, False);
-        return s_lastError;
+        m_lastSequence = std::max<unsigned long>(m_lastSequence, cookie.sequence);
+        return cookie;
     }
+    unsigned long lastSequence() const { return m_lastSequence; }
 
 private:
-    static int record(Display*, XErrorEvent* event)
-    {
-        s_lastError = event->error_code;
-        return 0;
-    }
-
-    static inline int s_lastError = 0;
-    Display* m_display;
-    int (*m_previous)(Display*, XErrorEvent*);
+    xcb_connection_t* m_connection;
+    unsigned long m_lastSequence = 0;
 };
-
-template <typename T, void (*Free)(T*)> struct XDeleter
-{
-    void operator()(T* p) const
-    {
-        if (p)
-            Free(p);
-    }
-};
-using ScreenResources =
-    std::unique_ptr<XRRScreenResources, XDeleter<XRRScreenResources, XRRFreeScreenResources>>;
-using OutputInfo = std::unique_ptr<XRROutputInfo, XDeleter<XRROutputInfo, XRRFreeOutputInfo>>;
-using CrtcGamma = std::unique_ptr<XRRCrtcGamma, XDeleter<XRRCrtcGamma, XRRFreeGamma>>;
-using CrtcInfo = std::unique_ptr<XRRCrtcInfo, XDeleter<XRRCrtcInfo, XRRFreeCrtcInfo>>;
+using ConnectionPtr = std::shared_ptr<X11Connection>;
 
 // Error codes of our own for failures that are not X protocol errors.
 constexpr int kNoGammaTable = 1000; // the CRTC reports a gamma size of 0
 constexpr int kNoGammaReply = 1001; // the server sent no gamma table
 
+// The X error code of a failed reply, or ours when the server sent nothing.
+int errorCode(const XcbReply<xcb_generic_error_t>& error, int otherwise)
+{
+    return error ? error->error_code : otherwise;
+}
+
 class X11DeviceContext final : public DeviceContext
 {
 public:
-    X11DeviceContext(DisplayPtr display, RRCrtc crtc) : m_display(std::move(display)), m_crtc(crtc) {}
+    // `gammaSize`: the CRTC's gamma size as the layout found it, 0 when unknown.
+    X11DeviceContext(ConnectionPtr connection, xcb_randr_crtc_t crtc, int gammaSize)
+        : m_connection(std::move(connection)), m_crtc(crtc), m_gammaSize(gammaSize)
+    {
+    }
+    ~X11DeviceContext() override
+    {
+        if (m_pending)
+            xcb_discard_reply(m_connection->get(), m_pending->sequence);
+    }
+    X11DeviceContext(const X11DeviceContext&) = delete;
+    X11DeviceContext& operator=(const X11DeviceContext&) = delete;
+
+    void requestGammaRamp() override
+    {
+        if (!m_pending)
+            m_pending = m_connection->sent(xcb_randr_get_crtc_gamma(m_connection->get(), m_crtc));
+    }
 
     bool GetDeviceGammaRamp(tramparray& ramp) override
     {
-        XErrorTrap trap(m_display.get());
-        const int size = XRRGetCrtcGammaSize(m_display.get(), m_crtc);
-        if (int error = trap.error(); error != 0 || size <= 0)
-            return fail(error != 0 ? error : kNoGammaTable);
-        CrtcGamma gamma(XRRGetCrtcGamma(m_display.get(), m_crtc));
-        if (int error = trap.error(); error != 0 || !gamma || gamma->size != size)
-            return fail(error != 0 ? error : kNoGammaReply);
-
-        const auto count = static_cast<size_t>(size);
-        const unsigned short* channels[3] = {gamma->red, gamma->green, gamma->blue};
+        requestGammaRamp();
+        xcb_generic_error_t* rawError = nullptr;
+        const XcbReply<xcb_randr_get_crtc_gamma_reply_t> gamma(
+            xcb_randr_get_crtc_gamma_reply(m_connection->get(), *m_pending, &rawError));
+        m_pending.reset();
+        const XcbReply<xcb_generic_error_t> error(rawError);
+        if (!gamma)
+            return fail(errorCode(error, kNoGammaReply));
+        if (gamma->size == 0)
+            return fail(kNoGammaTable);
+        const auto count = size_t(gamma->size);
+        const uint16_t* channels[3] = {xcb_randr_get_crtc_gamma_red(gamma.get()),
+                                       xcb_randr_get_crtc_gamma_green(gamma.get()),
+                                       xcb_randr_get_crtc_gamma_blue(gamma.get())};
+        if (size_t(xcb_randr_get_crtc_gamma_blue_length(gamma.get())) != count)
+            return fail(kNoGammaReply);
         for (int c = 0; c < 3; ++c) {
             const std::span<const uint16_t> table(channels[c], count);
             const auto into = ramp.begin() + c * kRampPoints;
@@ -95,32 +107,41 @@ public:
             else
                 std::ranges::copy(resampleCurveFromSize(table), into);
         }
+        m_gammaSize = int(count);
         m_lastError = 0;
         return true;
     }
 
     bool SetDeviceGammaRamp(const tramparray& ramp) override
     {
-        XErrorTrap trap(m_display.get());
-        const int size = XRRGetCrtcGammaSize(m_display.get(), m_crtc);
-        if (int error = trap.error(); error != 0 || size <= 0)
-            return fail(error != 0 ? error : kNoGammaTable);
-        CrtcGamma gamma(XRRAllocGamma(size));
-        if (!gamma)
-            return fail(kNoGammaReply);
-
-        const auto count = static_cast<size_t>(size);
-        unsigned short* channels[3] = {gamma->red, gamma->green, gamma->blue};
-        for (int c = 0; c < 3; ++c) {
-            const std::span<const uint16_t, kRampPoints> curve(ramp.data() + c * kRampPoints, kRampPoints);
-            if (count == kRampPoints)
-                std::copy(curve.begin(), curve.end(), channels[c]);
-            else
-                std::ranges::copy(resampleCurveToSize(curve, count), channels[c]);
+        xcb_connection_t* connection = m_connection->get();
+        if (m_gammaSize <= 0) {
+            xcb_generic_error_t* rawError = nullptr;
+            const XcbReply<xcb_randr_get_crtc_gamma_size_reply_t> size(xcb_randr_get_crtc_gamma_size_reply(
+                connection, m_connection->sent(xcb_randr_get_crtc_gamma_size(connection, m_crtc)),
+                &rawError));
+            const XcbReply<xcb_generic_error_t> error(rawError);
+            if (!size || size->size == 0)
+                return fail(errorCode(error, kNoGammaTable));
+            m_gammaSize = size->size;
         }
-        XRRSetCrtcGamma(m_display.get(), m_crtc, gamma.get());
-        if (int error = trap.sync(); error != 0)
-            return fail(error);
+        const auto count = size_t(m_gammaSize);
+        std::vector<uint16_t> channels(3 * count);
+        for (size_t c = 0; c < 3; ++c) {
+            const std::span<const uint16_t, kRampPoints> curve(ramp.data() + c * kRampPoints, kRampPoints);
+            const auto into = channels.begin() + ptrdiff_t(c * count);
+            if (count == kRampPoints)
+                std::ranges::copy(curve, into);
+            else
+                std::ranges::copy(resampleCurveToSize(curve, count), into);
+        }
+        // Checked: whether the server took it is known once it answered.
+        const XcbReply<xcb_generic_error_t> error(
+            xcb_request_check(connection, m_connection->sent(xcb_randr_set_crtc_gamma_checked(
+                                              connection, m_crtc, uint16_t(count), channels.data(),
+                                              channels.data() + count, channels.data() + 2 * count))));
+        if (error)
+            return fail(error->error_code);
         m_lastError = 0;
         return true;
     }
@@ -134,8 +155,10 @@ private:
         return false;
     }
 
-    DisplayPtr m_display;
-    RRCrtc m_crtc;
+    ConnectionPtr m_connection;
+    xcb_randr_crtc_t m_crtc;
+    int m_gammaSize;
+    std::optional<xcb_randr_get_crtc_gamma_cookie_t> m_pending;
     int m_lastError = 0;
 };
 
@@ -143,7 +166,8 @@ private:
 struct X11Monitor
 {
     DisplayDevice device;
-    RRCrtc crtc;
+    xcb_randr_crtc_t crtc = 0;
+    int gammaSize = 0;
     // Where the CRTC's picture sits on its screen's root window.
     int x = 0;
     int y = 0;
@@ -170,22 +194,28 @@ std::string edidMonitorName(const unsigned char* edid, size_t length)
 class X11DisplayGamma final : public DisplayGamma
 {
 public:
-    X11DisplayGamma(DisplayPtr display, int major, int minor, int eventBase)
-        : m_display(std::move(display)), m_randrMajor(major), m_randrMinor(minor), m_eventBase(eventBase)
+    X11DisplayGamma(ConnectionPtr connection, int defaultScreen, int major, int minor, uint8_t eventBase)
+        : m_connection(std::move(connection)), m_defaultScreen(defaultScreen), m_randrMajor(major),
+          m_randrMinor(minor), m_eventBase(eventBase)
     {
+        xcb_connection_t* c = m_connection->get();
+        for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it))
+            m_roots.push_back(it.data->root);
         // The layout is kept between enumerations; RandR tells when it changes (an output plugged
-        // in or out, a CRTC switched on or off or moved, the screen resized).
-        Display* raw = m_display.get();
-        for (int screen = 0; screen < ScreenCount(raw); ++screen)
-            XRRSelectInput(raw, RootWindow(raw, screen),
-                           RRScreenChangeNotifyMask | RROutputChangeNotifyMask | RRCrtcChangeNotifyMask);
+        // in or out, a CRTC switched on or off or moved, the screen resized). The selection goes
+        // out with the first query.
+        for (const xcb_window_t root : m_roots)
+            m_connection->sent(xcb_randr_select_input(c, root,
+                                                      XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE |
+                                                          XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE |
+                                                          XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE));
     }
 
     std::optional<DisplayDevice> EnumDisplayDevices(int index) override
     {
         if (index == 0)
-            dropLayoutIfChanged();
-        if (index < 0 || index >= ScreenCount(m_display.get()))
+            takeEvents();
+        if (index < 0 || index >= screenCount())
             return std::nullopt;
         return screenLayout(index).adapter;
     }
@@ -209,15 +239,15 @@ public:
             return nullptr;
         for (const auto& candidate : screenLayout(screen).monitors)
             if (candidate.device.DeviceName == monitor.DeviceName)
-                return std::make_shared<X11DeviceContext>(m_display, candidate.crtc);
+                return std::make_shared<X11DeviceContext>(m_connection, candidate.crtc, candidate.gammaSize);
         return nullptr;
     }
 
     std::optional<DisplayDevice> MonitorAt(int x, int y) override
     {
-        dropLayoutIfChanged();
+        takeEvents();
         // Of outputs that show the same picture (a clone), the first in the server's order.
-        for (const auto& monitor : placedMonitors(DefaultScreen(m_display.get())))
+        for (const auto& monitor : placedMonitors(m_defaultScreen))
             if (x >= monitor.x && y >= monitor.y && x - monitor.x < int64_t(monitor.width) &&
                 y - monitor.y < int64_t(monitor.height))
                 return monitor.device;
@@ -226,9 +256,9 @@ public:
 
     int MonitorCount() override
     {
-        dropLayoutIfChanged();
+        takeEvents();
         int count = 0;
-        for (int screen = 0; screen < ScreenCount(m_display.get()); ++screen)
+        for (int screen = 0; screen < screenCount(); ++screen)
             count += int(screenLayout(screen).monitors.size());
         return count;
     }
@@ -240,7 +270,19 @@ public:
         m_namesWanted = wanted;
     }
 
-    unsigned long requestsSent() const { return NextRequest(m_display.get()) - 1; }
+    int changeSignal() const override
+    {
+        // A broken connection stays readable for ever: it has no news to watch for.
+        xcb_connection_t* c = m_connection->get();
+        if (xcb_connection_has_error(c))
+            return -1;
+        xcb_flush(c); // the selection of RandR's reports, if no query has taken it out yet
+        return xcb_get_file_descriptor(c);
+    }
+
+    bool layoutChanged() override { return takeEvents(); }
+
+    unsigned long requestsSent() const { return m_connection->lastSequence(); }
 
 private:
     // What one X screen holds, as found at its last query.
@@ -251,30 +293,30 @@ private:
         bool placed = false; // the monitors' positions have been read
     };
 
+    int screenCount() const { return int(m_roots.size()); }
+
     int screenOf(const std::string& adapterName) const
     {
-        for (int screen = 0; screen < ScreenCount(m_display.get()); ++screen)
+        for (int screen = 0; screen < screenCount(); ++screen)
             if (adapterName == "screen" + std::to_string(screen))
                 return screen;
         return -1;
     }
 
     // Takes the events the server has sent so far, without a round trip; the kept layout is
-    // dropped when one of them says it changed.
-    void dropLayoutIfChanged()
+    // dropped when one of them says it changed. True then.
+    bool takeEvents()
     {
-        Display* display = m_display.get();
         bool changed = false;
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == m_eventBase + RRScreenChangeNotify || event.type == m_eventBase + RRNotify) {
-                XRRUpdateConfiguration(&event);
+        while (const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(m_connection->get())}) {
+            const int type = event->response_type & 0x7f;
+            if (type == m_eventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
+                type == m_eventBase + XCB_RANDR_NOTIFY)
                 changed = true;
-            }
         }
         if (changed)
             m_layouts.clear();
+        return changed;
     }
 
     ScreenLayout& screenLayout(int screen)
@@ -285,21 +327,34 @@ private:
         return kept->second;
     }
 
+    XcbReply<xcb_randr_get_screen_resources_current_reply_t> screenResources(int screen)
+    {
+        xcb_connection_t* c = m_connection->get();
+        return XcbReply<xcb_randr_get_screen_resources_current_reply_t>(
+            xcb_randr_get_screen_resources_current_reply(
+                c, m_connection->sent(xcb_randr_get_screen_resources_current(c, m_roots[size_t(screen)])),
+                nullptr));
+    }
+
     const std::vector<X11Monitor>& placedMonitors(int screen)
     {
         ScreenLayout& layout = screenLayout(screen);
         if (!layout.placed) {
-            Display* display = m_display.get();
-            XErrorTrap trap(display);
-            ScreenResources resources(XRRGetScreenResourcesCurrent(display, RootWindow(display, screen)));
-            for (X11Monitor& monitor : layout.monitors)
-                if (CrtcInfo crtc{resources ? XRRGetCrtcInfo(display, resources.get(), monitor.crtc)
-                                            : nullptr}) {
-                    monitor.x = crtc->x;
-                    monitor.y = crtc->y;
-                    monitor.width = crtc->width;
-                    monitor.height = crtc->height;
-                }
+            xcb_connection_t* c = m_connection->get();
+            if (const auto resources = screenResources(screen)) {
+                std::vector<xcb_randr_get_crtc_info_cookie_t> cookies;
+                for (const X11Monitor& monitor : layout.monitors)
+                    cookies.push_back(m_connection->sent(
+                        xcb_randr_get_crtc_info(c, monitor.crtc, resources->config_timestamp)));
+                for (size_t i = 0; i < cookies.size(); ++i)
+                    if (const XcbReply<xcb_randr_get_crtc_info_reply_t> crtc{
+                            xcb_randr_get_crtc_info_reply(c, cookies[i], nullptr)}) {
+                        layout.monitors[i].x = crtc->x;
+                        layout.monitors[i].y = crtc->y;
+                        layout.monitors[i].width = crtc->width;
+                        layout.monitors[i].height = crtc->height;
+                    }
+            }
             layout.placed = true;
         }
         return layout.monitors;
@@ -307,89 +362,123 @@ private:
 
     ScreenLayout queryLayout(int screen)
     {
-        Display* display = m_display.get();
+        xcb_connection_t* c = m_connection->get();
+        const xcb_window_t root = m_roots[size_t(screen)];
         ScreenLayout layout;
         layout.adapter.DeviceName = "screen" + std::to_string(screen);
         layout.adapter.StateFlags = DisplayState::AttachedToDesktop;
-        if (screen == DefaultScreen(display))
+        if (screen == m_defaultScreen)
             layout.adapter.StateFlags |= DisplayState::PrimaryDevice;
 
-        XErrorTrap trap(display);
-        const Window root = RootWindow(display, screen);
-        ScreenResources resources(XRRGetScreenResourcesCurrent(display, root));
-        if (m_namesWanted)
-            layout.adapter.DeviceString = providerName(resources.get(), root);
+        const auto resources = screenResources(screen);
+        if (m_namesWanted && resources)
+            layout.adapter.DeviceString = providerName(root, resources->config_timestamp);
         if (layout.adapter.DeviceString.empty())
             layout.adapter.DeviceString = "X screen " + std::to_string(screen);
         if (!resources)
             return layout;
-        const RROutput primary = XRRGetOutputPrimary(display, root);
-        for (int o = 0; o < resources->noutput; ++o) {
-            const RROutput output = resources->outputs[o];
-            OutputInfo info(XRRGetOutputInfo(display, resources.get(), output));
-            if (!info || info->connection != RR_Connected || info->crtc == None)
+
+        // One round trip for the primary output, every output and every CRTC's gamma size.
+        const xcb_timestamp_t timestamp = resources->config_timestamp;
+        const auto primaryCookie = m_connection->sent(xcb_randr_get_output_primary(c, root));
+        const xcb_randr_output_t* outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
+        const int outputCount = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
+        std::vector<xcb_randr_get_output_info_cookie_t> outputCookies;
+        for (int o = 0; o < outputCount; ++o)
+            outputCookies.push_back(m_connection->sent(xcb_randr_get_output_info(c, outputs[o], timestamp)));
+        const xcb_randr_crtc_t* crtcs = xcb_randr_get_screen_resources_current_crtcs(resources.get());
+        const int crtcCount = xcb_randr_get_screen_resources_current_crtcs_length(resources.get());
+        std::vector<xcb_randr_get_crtc_gamma_size_cookie_t> sizeCookies;
+        for (int i = 0; i < crtcCount; ++i)
+            sizeCookies.push_back(m_connection->sent(xcb_randr_get_crtc_gamma_size(c, crtcs[i])));
+
+        const XcbReply<xcb_randr_get_output_primary_reply_t> primary(
+            xcb_randr_get_output_primary_reply(c, primaryCookie, nullptr));
+        std::map<xcb_randr_crtc_t, int> gammaSizes;
+        for (int i = 0; i < crtcCount; ++i)
+            if (const XcbReply<xcb_randr_get_crtc_gamma_size_reply_t> size{
+                    xcb_randr_get_crtc_gamma_size_reply(c, sizeCookies[size_t(i)], nullptr)})
+                gammaSizes[crtcs[i]] = size->size;
+        std::vector<xcb_randr_output_t> named;
+        for (int o = 0; o < outputCount; ++o) {
+            const XcbReply<xcb_randr_get_output_info_reply_t> info(
+                xcb_randr_get_output_info_reply(c, outputCookies[size_t(o)], nullptr));
+            if (!info || info->connection != XCB_RANDR_CONNECTION_CONNECTED || info->crtc == XCB_NONE)
                 continue;
             X11Monitor monitor;
             monitor.crtc = info->crtc;
-            const std::string outputName(info->name, size_t(info->nameLen));
+            monitor.gammaSize = gammaSizes.contains(info->crtc) ? gammaSizes[info->crtc] : 0;
+            const std::string outputName(
+                reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
+                size_t(xcb_randr_get_output_info_name_length(info.get())));
             monitor.device.DeviceName = layout.adapter.DeviceName + "/" + outputName;
-            if (m_namesWanted)
-                monitor.device.DeviceString = edidName(output);
-            if (monitor.device.DeviceString.empty())
-                monitor.device.DeviceString = outputName;
+            monitor.device.DeviceString = outputName;
             // Every output is its own display with its own gamma, so none closes its screen's list.
             monitor.device.StateFlags = DisplayState::AttachedToDesktop;
-            if (output == primary)
+            if (primary && outputs[o] == primary->output)
                 monitor.device.StateFlags |= DisplayState::PrimaryDevice;
             layout.monitors.push_back(std::move(monitor));
+            named.push_back(outputs[o]);
         }
+        if (m_namesWanted)
+            nameFromEdids(layout.monitors, named);
         return layout;
     }
 
-    std::string edidName(RROutput output)
+    // The EDID monitor name of each output, where it has one, in place of the output's name.
+    void nameFromEdids(std::vector<X11Monitor>& monitors, const std::vector<xcb_randr_output_t>& outputs)
     {
-        Display* display = m_display.get();
-        const Atom edidAtom = XInternAtom(display, RR_PROPERTY_RANDR_EDID, True);
-        if (edidAtom == None)
-            return {};
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, remaining = 0;
-        unsigned char* data = nullptr;
-        if (XRRGetOutputProperty(display, output, edidAtom, 0, 64, False, False, AnyPropertyType, &type,
-                                 &format, &items, &remaining, &data) != Success)
-            return {};
-        std::string name;
-        if (data && format == 8 && items >= 128)
-            name = edidMonitorName(data, items);
-        if (data)
-            XFree(data);
-        return name;
-    }
-
-    std::string providerName(XRRScreenResources* resources, Window root)
-    {
-        if (!resources || m_randrMajor < 1 || (m_randrMajor == 1 && m_randrMinor < 4))
-            return {};
-        Display* display = m_display.get();
-        XErrorTrap trap(display);
-        std::string name;
-        if (XRRProviderResources* providers = XRRGetProviderResources(display, root)) {
-            if (providers->nproviders > 0) {
-                if (XRRProviderInfo* info = XRRGetProviderInfo(display, resources, providers->providers[0])) {
-                    name.assign(info->name, size_t(std::max(info->nameLen, 0)));
-                    XRRFreeProviderInfo(info);
-                }
-            }
-            XRRFreeProviderResources(providers);
+        xcb_connection_t* c = m_connection->get();
+        static constexpr char kEdid[] = "EDID";
+        const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+            c, m_connection->sent(xcb_intern_atom(c, 1, uint16_t(std::strlen(kEdid)), kEdid)), nullptr));
+        if (!atom || atom->atom == XCB_NONE)
+            return;
+        std::vector<xcb_randr_get_output_property_cookie_t> cookies;
+        for (const xcb_randr_output_t output : outputs)
+            cookies.push_back(m_connection->sent(xcb_randr_get_output_property(
+                c, output, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 64, 0, 0)));
+        for (size_t i = 0; i < cookies.size(); ++i) {
+            const XcbReply<xcb_randr_get_output_property_reply_t> property(
+                xcb_randr_get_output_property_reply(c, cookies[i], nullptr));
+            if (!property || property->format != 8)
+                continue;
+            const auto length = size_t(xcb_randr_get_output_property_data_length(property.get()));
+            if (length < 128)
+                continue;
+            if (std::string name =
+                    edidMonitorName(xcb_randr_get_output_property_data(property.get()), length);
+                !name.empty())
+                monitors[i].device.DeviceString = std::move(name);
         }
-        return name;
     }
 
-    DisplayPtr m_display;
+    std::string providerName(xcb_window_t root, xcb_timestamp_t timestamp)
+    {
+        if (m_randrMajor < 1 || (m_randrMajor == 1 && m_randrMinor < 4))
+            return {};
+        xcb_connection_t* c = m_connection->get();
+        const XcbReply<xcb_randr_get_providers_reply_t> providers(
+            xcb_randr_get_providers_reply(c, m_connection->sent(xcb_randr_get_providers(c, root)), nullptr));
+        if (!providers || xcb_randr_get_providers_providers_length(providers.get()) < 1)
+            return {};
+        const XcbReply<xcb_randr_get_provider_info_reply_t> info(xcb_randr_get_provider_info_reply(
+            c,
+            m_connection->sent(xcb_randr_get_provider_info(
+                c, xcb_randr_get_providers_providers(providers.get())[0], timestamp)),
+            nullptr));
+        if (!info)
+            return {};
+        return std::string(xcb_randr_get_provider_info_name(info.get()),
+                           size_t(std::max(xcb_randr_get_provider_info_name_length(info.get()), 0)));
+    }
+
+    ConnectionPtr m_connection;
+    std::vector<xcb_window_t> m_roots;
+    int m_defaultScreen;
     int m_randrMajor;
     int m_randrMinor;
-    int m_eventBase;
+    uint8_t m_eventBase;
     bool m_namesWanted = true;
     std::map<int, ScreenLayout> m_layouts; // per screen, kept until RandR reports a change
 };
@@ -400,19 +489,28 @@ std::unique_ptr<DisplayGamma> openX11DisplayGamma(const std::string& displayName
 {
     const char* name = displayName.empty() ? nullptr : displayName.c_str();
     const auto failed = [&](DisplayOpenFailure::Kind kind) {
-        if (failure)
-            *failure = {kind, XDisplayName(name)};
+        if (failure) {
+            const char* shown = name ? name : std::getenv("DISPLAY");
+            *failure = {kind, shown ? shown : ""};
+        }
         return nullptr;
     };
-    Display* raw = XOpenDisplay(name);
-    if (!raw)
+    int defaultScreen = 0;
+    xcb_connection_t* raw = xcb_connect(name, &defaultScreen);
+    auto connection = std::make_shared<X11Connection>(raw);
+    if (xcb_connection_has_error(raw))
         return failed(DisplayOpenFailure::Kind::CannotConnect);
-    DisplayPtr display(raw, XCloseDisplay);
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XRRQueryExtension(raw, &eventBase, &errorBase) || !XRRQueryVersion(raw, &major, &minor) ||
-        (major == 1 && minor < 2) || major < 1)
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(raw, &xcb_randr_id);
+    if (!randr || !randr->present)
         return failed(DisplayOpenFailure::Kind::NoRandr12);
-    return std::make_unique<X11DisplayGamma>(std::move(display), major, minor, eventBase);
+    const XcbReply<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(
+        raw, connection->sent(xcb_randr_query_version(raw, XCB_RANDR_MAJOR_VERSION, XCB_RANDR_MINOR_VERSION)),
+        nullptr));
+    if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 2))
+        return failed(DisplayOpenFailure::Kind::NoRandr12);
+    return std::make_unique<X11DisplayGamma>(std::move(connection), defaultScreen,
+                                             int(version->major_version), int(version->minor_version),
+                                             randr->first_event);
 }
 
 unsigned long x11RequestsSent(DisplayGamma& display)

@@ -2,7 +2,8 @@
 // Display gamma through X11 RandR CRTC gamma: each X screen is an adapter, each connected output
 // with a CRTC a monitor. The layout found is kept between enumerations and queried again only
 // after RandR has reported a change (its events are taken at each enumeration, without a round
-// trip), so an unchanged desktop costs an enumeration no X requests.
+// trip, or when the connection's descriptor says they came), so an unchanged desktop costs an
+// enumeration no X requests, and reading a LUT one request.
 
 #include "DisplayGamma.h"
 

@@ -33,6 +33,7 @@ std::optional<FileStamp> fileStamp(const std::string& path)
     stamp.size = int64_t(info.st_size);
     stamp.modifiedNs = nanoseconds(info.st_mtim);
     stamp.changedNs = nanoseconds(info.st_ctim);
+    stamp.regularFile = S_ISREG(info.st_mode);
     // A clock set back makes every stamp look recent: the files are then read each time, as
     // they were before stamps.
     stamp.recent = nanoseconds(now) - std::max(stamp.modifiedNs, stamp.changedNs) < kSettledNs;

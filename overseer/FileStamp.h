@@ -19,6 +19,7 @@ struct FileStamp
     // The file was last changed so shortly before the stamp was taken that a write in the same
     // tick of the file system's clock could still follow unseen: such a stamp is not trusted.
     bool recent = false;
+    bool regularFile = false; // not a folder or a device
 
     bool operator==(const FileStamp& other) const
     {

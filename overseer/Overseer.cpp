@@ -47,9 +47,6 @@ void Overseer::findMonitors()
             entry.NameVideocard = found.adapter.DeviceString;
             entry.NameMonitor = found.monitor.DeviceString;
             entry.dc = found.dc;
-            if (entry.dc)
-                entry.dc->GetDeviceGammaRamp(
-                    entry.FromLUTRampArray); // not tested: an unreadable LUT compares as zeros
             m_monitors.resize(size_t(n) + 1);
             m_monitors[size_t(n)] = std::move(entry);
         },
@@ -59,6 +56,14 @@ void Overseer::findMonitors()
         });
     m_monitors.resize(size_t(entries));
     m_fileReads.resize(m_monitors.size());
+    // All LUTs are asked for before the first answer is awaited: one wait for the display.
+    for (TMyMonitor& monitor : m_monitors)
+        if (monitor.dc)
+            monitor.dc->requestGammaRamp();
+    for (TMyMonitor& monitor : m_monitors)
+        if (monitor.dc)
+            monitor.dc->GetDeviceGammaRamp(
+                monitor.FromLUTRampArray); // not tested: an unreadable LUT compares as zeros
 }
 
 std::optional<std::string> Overseer::readEntry()
@@ -95,7 +100,11 @@ void Overseer::check()
 
 void Overseer::checkItem(int index, const std::string& item)
 {
-    if (item == "-" || !fileExists(item))
+    if (item == "-")
+        return;
+    // One look at the file tells whether it is there and whether it changed since it was read.
+    const std::optional<FileStamp> stamp = fileStamp(item);
+    if (!stamp || !stamp->regularFile)
         return;
     if (size_t(index) >= m_monitors.size()) {
         notify(NoticeKind::Error,
@@ -106,7 +115,6 @@ void Overseer::checkItem(int index, const std::string& item)
     }
     TMyMonitor& monitor = m_monitors[size_t(index)];
     FileRead& lastRead = m_fileReads[size_t(index)];
-    const std::optional<FileStamp> stamp = fileStamp(item);
     const bool forced = m_parameters.forced || m_loadRequested;
     LutLoadRequest request{item, monitor.dc.get(), CurveReader::Strict, [&](const tramparray& fromFile) {
                                if (forced) {
@@ -121,6 +129,7 @@ void Overseer::checkItem(int index, const std::string& item)
                                return true;
                            }};
     request.rampHoldsFile = lastRead.path == item && unchangedSince(lastRead.stamp, stamp);
+    request.fileFound = true;
     try {
         const LutLoadOutcome outcome = loadCurveIntoLut(request, monitor.FromFileRampArray);
         if (outcome.status == LutLoadOutcome::Status::FileMissing ||
@@ -172,6 +181,12 @@ void Overseer::writeDifferences(int index, const TMyMonitor& monitor, Difference
     createFolders(folder);
     writeFileAtomically(folder + differencesFileName(moment, index + 1),
                         differencesFileText(monitor.FromLUTRampArray, monitor.FromFileRampArray));
+}
+
+void Overseer::displayNews()
+{
+    if (m_display.layoutChanged() && !m_paused)
+        check();
 }
 
 void Overseer::forceLoad()

@@ -52,6 +52,13 @@ public:
     // The hot key: the next file that is read is written without comparing, and the check runs.
     void forceLoad();
 
+    // The display's change signal (DisplayGamma::changeSignal) for the program to watch; -1 when
+    // there is none (any more).
+    int displayChangeSignal() const { return m_display.changeSignal(); }
+    // The change signal fired. When the monitors changed and it is watching, the check runs at
+    // once: a monitor plugged in gets its file without waiting for the interval.
+    void displayNews();
+
     bool paused() const { return m_paused; }
     void togglePause();
     // Power events: going to sleep pauses; waking up resumes, whatever the state was before.

@@ -2,11 +2,13 @@
 
 #include "BusNames.h"
 #include "LogindManager.h"
+#include "PngIcon.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QGuiApplication>
 
+#include <malloc.h>
 #include <sched.h>
 
 using namespace rampello;
@@ -18,10 +20,8 @@ constexpr int kFinalNoticeTimeoutMs = 2000;
 
 QIcon iconFromResources(const QString& name)
 {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
-    return icon;
+    return pngIcon(QStringLiteral(":/icons/%1-%2.png").arg(name, QStringLiteral("%1")),
+                   {16, 22, 24, 32, 48, 64});
 }
 
 } // namespace
@@ -51,8 +51,26 @@ Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConn
     m_overseer.onPausedChanged = [this](bool paused) { pausedChanged(paused); };
 
     m_checkTimer.setInterval(m_overseer.parameters().interval);
-    connect(&m_checkTimer, &QTimer::timeout, this, [this] { m_overseer.check(); });
+    connect(&m_checkTimer, &QTimer::timeout, this, [this] {
+        m_overseer.check();
+        if (!m_startedUp) {
+            // Start-up (Qt, the tray, the bus, the first reads of the files) leaves freed memory
+            // between the blocks in use; the rest of the day needs far less. Give it back once.
+            m_startedUp = true;
+            malloc_trim(0);
+        }
+    });
     connect(&m_hotKey, &HotKey::pressed, this, [this] { m_overseer.forceLoad(); });
+    // Monitors plugged in or out are dealt with as the display reports them, not at the next
+    // interval. Between reports the descriptor is silent: watching it costs nothing.
+    if (const int signal = m_overseer.displayChangeSignal(); signal >= 0) {
+        m_displayNews = std::make_unique<QSocketNotifier>(signal, QSocketNotifier::Read);
+        connect(m_displayNews.get(), &QSocketNotifier::activated, this, [this] {
+            m_overseer.displayNews();
+            if (m_overseer.displayChangeSignal() < 0)
+                m_displayNews->setEnabled(false);
+        });
+    }
 
     connect(&m_busObject, &OverseerBusObject::quitRequested, this, [this] {
         // After the reply to Quit() has gone out.

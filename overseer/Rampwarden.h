@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -49,5 +50,7 @@ private:
     HotKey m_hotKey;
     OverseerBusObject m_busObject;
     std::unique_ptr<LogindManager> m_logind;
+    std::unique_ptr<QSocketNotifier> m_displayNews; // the display says its monitors changed
     bool m_finished = false;
+    bool m_startedUp = false; // the first check has run
 };

@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -37,6 +38,12 @@ int main(int argc, char* argv[])
     std::signal(SIGPIPE, SIG_IGN);
     // The overseer works on X11. Where no X server can be reached it still runs, with no monitors
     // to watch, and says so.
+    // Rampwarden stays all day and mostly sleeps; what it keeps is what counts. Its threads (X
+    // events, the session bus) allocate little and seldom: one malloc arena for all of them keeps
+    // each thread from dirtying an arena of its own. And Qt's own event dispatcher does what it
+    // needs (timers, a few descriptors) without setting up a GLib main context.
+    mallopt(M_ARENA_MAX, 1);
+    qputenv("QT_NO_GLIB", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen");
     QApplication application(argc, argv);

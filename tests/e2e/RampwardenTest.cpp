@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <functional>
 #include <sys/wait.h>
@@ -183,14 +184,16 @@ protected:
                 {"LANG", "C"}};
     }
 
-    // Started with "/t200" and `extra` in its environment, once it has told Rampello so.
+    // Started with "/t200" (or `interval`) and `extra` in its environment, once it has told
+    // Rampello so.
     std::unique_ptr<test::RunningProgram>
-    startRampwarden(const std::map<std::string, std::string>& extra = {})
+    startRampwarden(const std::map<std::string, std::string>& extra = {},
+                    const std::string& interval = "/t200")
     {
         auto variables = environment();
         variables.insert(extra.begin(), extra.end());
         auto program = std::make_unique<test::RunningProgram>(test::programPath("Rampwarden"),
-                                                              std::vector<std::string>{"/t200"}, variables);
+                                                              std::vector<std::string>{interval}, variables);
         EXPECT_TRUE(processEventsUntil([&] { return !rampello.notices().empty(); })) << program->err();
         return program;
     }
@@ -282,6 +285,27 @@ TEST_F(RampwardenOnX, SleepPausesItAndWakingUpResumesIt)
 
     // Watching again: a changed ramp is restored.
     server.setCrtcGamma(0, sampleRamp(9));
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+}
+
+TEST_F(RampwardenOnX, AMonitorUnpluggedOrPluggedInIsDealtWithAtOnce)
+{
+    // Ten minutes between checks: whatever happens within the test comes from RandR's reports.
+    const auto rampwarden = startRampwarden({}, "/t600000");
+
+    server.setOutputEnabled(1, false);
+    const auto warned = [&] {
+        const auto bodies = notifications.bodies();
+        return std::ranges::any_of(bodies, [](const std::string& body) {
+            return body.starts_with("Attention! The number of monitors");
+        });
+    };
+    EXPECT_TRUE(processEventsUntil(warned)) << rampwarden->err();
+    EXPECT_EQ(server.crtcGamma(0), sampleRamp(1)) << "the monitor left is checked";
+
+    // Back, with a neutral LUT as after plugging in: it gets its file.
+    server.setOutputEnabled(1, true);
+    server.setCrtcGamma(1, identityRamp());
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
 }
 

@@ -21,8 +21,8 @@ namespace {
 
 using test::sampleRamp;
 
-// GetCrtcGammaSize and GetCrtcGamma: what reading one monitor's LUT takes.
-constexpr unsigned long kRequestsPerLutRead = 2;
+// GetCrtcGamma: what reading one monitor's LUT takes.
+constexpr unsigned long kRequestsPerLutRead = 1;
 
 class OverseerOnX : public testing::Test
 {
