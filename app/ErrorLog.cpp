@@ -1,6 +1,5 @@
 #include "ErrorLog.h"
 
-#include <QLocale>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -14,17 +13,9 @@ ErrorLog::ErrorLog(const std::string& settingsFolder, std::string timeSeparator)
 {
 }
 
-std::string ErrorLog::systemTimeSeparator()
+ErrorLog::ErrorLog(const std::string& settingsFolder, std::function<std::string()> timeSeparator)
+    : m_path(settingsFolder + kFileName), m_askTimeSeparator(std::move(timeSeparator))
 {
-    // The character that follows the hours in the locale's time format ("HH:mm:ss", "H.mm").
-    const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    const qsizetype hours = format.indexOf(QChar('h'), 0, Qt::CaseInsensitive);
-    qsizetype after = hours;
-    while (after >= 0 && after < format.size() && format[after].toLower() == QChar('h'))
-        ++after;
-    if (hours < 0 || after >= format.size() || format[after].isLetterOrNumber() || format[after].isSpace())
-        return ":";
-    return QString(format[after]).toStdString();
 }
 
 std::string ErrorLog::timeStamp(const std::tm& time, const std::string& timeSeparator)
@@ -43,6 +34,10 @@ bool ErrorLog::append(const std::string& log) const
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
+    if (m_askTimeSeparator) {
+        m_timeSeparator = m_askTimeSeparator();
+        m_askTimeSeparator = nullptr;
+    }
     const std::string line = timeStamp(local, m_timeSeparator) + log + "\n";
 
     // O_APPEND without creating folders: a missing settings folder stays missing. The whole line

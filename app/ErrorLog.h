@@ -3,6 +3,7 @@
 // beginning with the time stamp "yyyy.mm.dd - hh:mm:ss ". The file only grows.
 
 #include <ctime>
+#include <functional>
 #include <string>
 
 namespace rampello {
@@ -14,8 +15,11 @@ public:
 
     // `settingsFolder` ends with '/'. `timeSeparator` separates hours, minutes and seconds.
     explicit ErrorLog(const std::string& settingsFolder, std::string timeSeparator = systemTimeSeparator());
+    // The separator asked for at the first entry: a run that logs nothing never asks.
+    ErrorLog(const std::string& settingsFolder, std::function<std::string()> timeSeparator);
 
-    // The time separator of the user's locale, normally ":".
+    // The time separator of the user's locale, normally ":" (Qt's locale data, so defined with
+    // the Qt layer's texts).
     static std::string systemTimeSeparator();
 
     // Appends one entry stamped with the current local time. The log never creates its folder:
@@ -29,7 +33,8 @@ public:
 
 private:
     std::string m_path;
-    std::string m_timeSeparator;
+    mutable std::string m_timeSeparator;
+    mutable std::function<std::string()> m_askTimeSeparator;
 };
 
 } // namespace rampello

@@ -1,25 +1,27 @@
 #pragma once
 // Rampello started with parameters: writes the curve files named on its command line into the
 // monitors' LUTs, starts Rampwarden when the settings ask for it, and never shows a window.
-// Problems go to the error log.
+// Problems go to the error log. Plain C++: the program runs this without loading Qt, which it
+// asks through `LoaderWording` only for the words of a problem and for Rampwarden's presence.
 
 #include "ErrorLog.h"
 #include "LoaderOptions.h"
+#include "LoaderProblem.h"
 #include "MonitorTable.h"
 
-#include <QCoreApplication>
 #include <string>
 #include <vector>
 
 namespace rampello {
 
+struct ProgramPaths;
+
 class HiddenLoader
 {
-    Q_DECLARE_TR_FUNCTIONS(HiddenLoader)
-
 public:
     // `MyMonitors` is already built; `programFolder` ends with '/'.
-    HiddenLoader(MonitorTable& MyMonitors, const ErrorLog& log, std::string programFolder);
+    HiddenLoader(MonitorTable& MyMonitors, const ErrorLog& log, std::string programFolder,
+                 LoaderWording wording);
 
     // The whole hidden run: the delay, the files, then Rampwarden.
     void run(const std::vector<std::string>& parameters, const LoaderOptions& options);
@@ -44,13 +46,23 @@ public:
 
     std::string overseerPath() const;
 
-    // The entry logged when the command line names more monitors than there are.
-    static QString fewerMonitorsText();
+    // Loads the file `par` onto monitor `num` (from 1) as loadCurveIntoLut does, into its
+    // origramparray. False when the file does not exist (nothing happens), cannot be read (the
+    // monitor keeps the identity ramp; reported) or the display refuses the LUT (reported).
+    static bool loadFile(MonitorTable& MyMonitors, const std::string& par, int num,
+                         const std::function<void(const LoaderProblem&)>& report);
+
+    // The whole of loader mode from the command line: the settings folder and "Rampello.ini"
+    // found from the program folder, the monitors, the run. Returns the exit code.
+    static int runProgram(int argc, char* argv[], const ProgramPaths& paths, const LoaderWording& wording);
 
 private:
+    void report(const LoaderProblem& problem) const;
+
     MonitorTable& m_monitors;
     const ErrorLog& m_log;
     std::string m_programFolder;
+    LoaderWording m_wording;
 };
 
 } // namespace rampello

@@ -1,19 +1,16 @@
 #pragma once
 // Reading curve files straight into a monitor's LUT, without dialogs: the hidden loader's and the
-// autoload list's way. Problems go to the error log, never to a message box.
+// settings dialog's way. Problems go to the error log in Rampello's words, never to a message box.
 
 #include "ErrorLog.h"
 #include "MonitorTable.h"
 
-#include <QCoreApplication>
 #include <string>
 
 namespace rampello {
 
 class LutFileLoader
 {
-    Q_DECLARE_TR_FUNCTIONS(LutFileLoader)
-
 public:
     LutFileLoader(MonitorTable& MyMonitors, const ErrorLog& log) : m_monitors(MyMonitors), m_log(log) {}
 

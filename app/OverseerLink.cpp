@@ -17,16 +17,6 @@ bool OverseerLink::isRunning()
     return owned.isValid() && owned.value();
 }
 
-std::vector<std::string> OverseerLink::parameters(int intervalSeconds, bool forced, bool differences)
-{
-    std::vector<std::string> words{"/t" + std::to_string(int64_t(intervalSeconds) * 1000)};
-    if (forced)
-        words.push_back("/f");
-    if (differences)
-        words.push_back("/d");
-    return words;
-}
-
 QString OverseerLink::startErrorText(const ProgramStartResult& result, const std::string& path)
 {
     return ProgramStartText::failure(result, path);

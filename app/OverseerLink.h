@@ -2,6 +2,7 @@
 // Rampwarden, the overseer, as Rampello sees it: present while it owns its name on the session
 // bus, started detached from the program folder with its check interval and options.
 
+#include "OverseerParameters.h"
 #include "ProgramStart.h"
 
 #include <QCoreApplication>
@@ -16,14 +17,15 @@ class OverseerLink
     Q_DECLARE_TR_FUNCTIONS(OverseerLink)
 
 public:
-    static constexpr char kProgramName[] = "Rampwarden";
+    static constexpr const char* kProgramName = kOverseerProgramName;
 
     // True while Rampwarden runs; without a session bus it reads as not running.
     static bool isRunning();
 
-    // "/t" with the interval in milliseconds, then "/f" when forced and "/d" when it records
-    // differences, one parameter each.
-    static std::vector<std::string> parameters(int intervalSeconds, bool forced, bool differences);
+    static std::vector<std::string> parameters(int intervalSeconds, bool forced, bool differences)
+    {
+        return overseerParameters(intervalSeconds, forced, differences);
+    }
 
     // The text for a start that failed, by its result code: "Файл не найден: " and the like,
     // followed by the program's path. Empty after a successful start.

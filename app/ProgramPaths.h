@@ -11,7 +11,7 @@ struct ProgramPaths
     std::string programFolder;   // ends with '/'
     std::string programFileName; // "Rampello"
 
-    // The running executable's. Needs the application object.
+    // The running executable's.
     static ProgramPaths ofRunningProgram();
 
     std::string programPath() const { return programFolder + programFileName; }

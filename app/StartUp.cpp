@@ -1,15 +1,9 @@
 #include "StartUp.h"
 
-#include "CoreTexts.h"
 #include "DisplayGamma.h"
-#include "ErrorLog.h"
-#include "HiddenLoader.h"
 #include "ProgramPaths.h"
 #include "ProgramVersion.h"
 #include "RampelloService.h"
-#include "SettingsFile.h"
-#include "SettingsFolder.h"
-#include "SettingsModel.h"
 #include "TRampelloForm1.h"
 #include "TerminationSignals.h"
 
@@ -17,6 +11,7 @@
 #include <QIcon>
 #include <QSessionManager>
 #include <QStyleFactory>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,6 +38,42 @@ bool displayAvailable()
     return false;
 }
 
+// Runs `work` once, as soon as the event loop is free after the window's first paint (the window
+// is then mapped and drawn), or after a second when the window is not painted (minimized).
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> work) : m_window(window), m_work(std::move(work))
+    {
+        window.installEventFilter(this);
+        QTimer::singleShot(kLatestMs, this, &AfterFirstPaint::runOnce);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, &AfterFirstPaint::runOnce);
+        return false;
+    }
+
+private:
+    static constexpr int kLatestMs = 1000;
+
+    void runOnce()
+    {
+        if (!m_work)
+            return;
+        m_window.removeEventFilter(this);
+        const std::function<void()> work = std::move(m_work);
+        m_work = nullptr;
+        work();
+    }
+
+    QWidget& m_window;
+    std::function<void()> m_work;
+};
+
 void describeApplication()
 {
     const ProgramVersion version = ProgramVersion::current();
@@ -52,11 +83,6 @@ void describeApplication()
 }
 
 } // namespace
-
-int StartUp::run(int argc, char* argv[], const Companions& companions)
-{
-    return argc > 1 ? runHiddenLoader(argc, argv) : runInteractive(argc, argv, companions);
-}
 
 int StartUp::runInteractive(int argc, char* argv[], const Companions& companions)
 {
@@ -68,15 +94,12 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
     }
     QApplication application(argc, argv);
     describeApplication();
-    QApplication::setWindowIcon(programIcon());
     // Fusion draws what a skin leaves to the style alike on every desktop.
     if (QStyle* fusion = QStyleFactory::create("Fusion"))
         QApplication::setStyle(fusion);
 
     const std::unique_ptr<DisplayGamma> display = openDisplayGamma();
     TRampelloForm1 form(*display, ProgramPaths::ofRunningProgram());
-    // Made before the name is taken on the bus: whoever sees the name finds the whole program.
-    const std::unique_ptr<QObject> companionWindows = companions ? companions(form) : nullptr;
     // Terminated by the session or the user, Rampello ends as its window's close ends it: with the
     // settings written. A session that ends asks for them to be kept without closing anything.
     // In place before the name is taken, so whoever sees the name may already terminate it.
@@ -84,38 +107,22 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &form, &QWidget::close);
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager&) { form.SaveSettings(); });
-
     RampelloService service;
     QObject::connect(&service, &RampelloService::overseerState, &form, &TRampelloForm1::OverseerState);
-    service.registerOnSessionBus();
 
     form.FirstDisplay();
     form.showInPlacement();
+
+    // What the first screen does not show waits for the window's first paint: the icon (its SVG
+    // engine and image plug-ins), the settings dialog, the name on the session bus.
+    std::unique_ptr<QObject> companionWindows;
+    AfterFirstPaint afterFirstPaint(form, [&] {
+        QApplication::setWindowIcon(programIcon());
+        // Made before the name is taken on the bus: whoever sees the name finds the whole program.
+        companionWindows = companions ? companions(form) : nullptr;
+        service.registerOnSessionBus();
+    });
     return application.exec();
-}
-
-int StartUp::runHiddenLoader(int argc, char* argv[])
-{
-    // No window at all: the loader needs the application object only for the session bus.
-    QCoreApplication application(argc, argv);
-    describeApplication();
-    const ProgramPaths paths = ProgramPaths::ofRunningProgram();
-    SettingsFolder folder(paths.programFolder);
-    const ErrorLog log(folder.path());
-
-    const std::unique_ptr<DisplayGamma> display = openDisplayGamma();
-    MonitorTable monitors(*display);
-    monitors.onMonitorFailed = [&log](const DisplayDevice& monitor, const std::string& reason) {
-        log.append(CoreTexts::monitorContextError(monitor, reason).toStdString());
-    };
-    monitors.FindMonitors();
-
-    SettingsModel settings(folder);
-    const LoaderOptions options = SettingsFile(settings).readLoaderOptions();
-    HiddenLoader(monitors, log, paths.programFolder)
-        .run(std::vector<std::string>(argv + 1, argv + argc), options);
-    // Nothing is written to the settings file in this mode.
-    return 0;
 }
 
 } // namespace rampello

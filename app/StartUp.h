@@ -1,7 +1,6 @@
 #pragma once
-// Rampello's two ways to run, chosen by the parameter count: without parameters the interactive
-// program with its main window; with parameters the hidden loader, which writes the curve files
-// named on the command line into the monitors' LUTs and ends without a window.
+// Rampello without parameters: the interactive program with its main window. (With parameters the
+// program runs the hidden loader, HiddenLoader::runProgram, without Qt's windows.)
 
 #include <QObject>
 #include <functional>
@@ -19,10 +18,7 @@ public:
     // before it.
     using Companions = std::function<std::unique_ptr<QObject>(TRampelloForm1& mainWindow)>;
 
-    static int run(int argc, char* argv[], const Companions& companions = {});
-
     static int runInteractive(int argc, char* argv[], const Companions& companions = {});
-    static int runHiddenLoader(int argc, char* argv[]);
 };
 
 } // namespace rampello

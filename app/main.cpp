@@ -1,12 +1,19 @@
 // Rampello: the main program of the toolset. Without parameters it opens its main window; with
-// parameters it loads the curve files they name onto the monitors and ends.
+// parameters it loads the curve files they name onto the monitors and ends, without a window and
+// without loading Qt unless it has a problem to word or a question for the session bus.
 
-#include "StartUp.h"
-#include "TForm3.h"
+#include "HiddenLoader.h"
+#include "ProgramParts.h"
+#include "ProgramPaths.h"
 
 int main(int argc, char* argv[])
 {
-    return rampello::StartUp::run(argc, argv, [](rampello::TRampelloForm1& mainWindow) {
-        return std::make_unique<rampello::TForm3>(mainWindow);
-    });
+    using namespace rampello;
+    const ProgramPaths paths = ProgramPaths::ofRunningProgram();
+    if (argc > 1) {
+        ProgramPart qtPart(paths.programFolder, ProgramPart::kLoaderQtPart);
+        return HiddenLoader::runProgram(argc, argv, paths, qtPart.loaderWording());
+    }
+    ProgramPart window(paths.programFolder, ProgramPart::kWindowPart);
+    return window.runWindow(argc, argv);
 }

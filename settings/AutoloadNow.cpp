@@ -1,7 +1,7 @@
 #include "AutoloadNow.h"
 
 #include "AutostartEntry.h"
-#include "HiddenLoader.h"
+#include "LoaderTexts.h"
 #include "LutFileLoader.h"
 
 namespace rampello {
@@ -16,7 +16,7 @@ std::vector<int> AutoloadNow::load(const std::optional<std::string>& entryValue,
     const std::vector<std::string> items = autoloadItems(*entryValue);
     for (size_t m = 0; m < items.size(); ++m) {
         if (int(m) > monitors.count() - 1) {
-            log.append(HiddenLoader::fewerMonitorsText().toStdString());
+            log.append(LoaderTexts::fewerMonitorsText().toStdString());
             break;
         }
         if (items[m] != "-" && loader.SetLutFromFileToMonitor(items[m], int(m) + 1))

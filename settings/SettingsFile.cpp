@@ -2,7 +2,6 @@
 
 #include "IniFile.h"
 
-#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -338,12 +337,6 @@ IniFile openForReading(const std::string& path, const std::string& decimalSepara
 }
 
 } // namespace
-
-std::string systemDecimalSeparator()
-{
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
-    return separator.empty() ? "." : separator;
-}
 
 SettingsFile::SettingsFile(SettingsModel& model, std::string decimalSeparator)
     : m_model(model), m_decimalSeparator(std::move(decimalSeparator))

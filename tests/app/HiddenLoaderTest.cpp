@@ -1,6 +1,7 @@
 #include "HiddenLoader.h"
 
 #include "LoaderTestText.h"
+#include "LoaderTexts.h"
 #include "LutFileLoader.h"
 #include "OverseerLink.h"
 #include "QtTestApplication.h"
@@ -80,7 +81,8 @@ protected:
 
 TEST_P(HiddenLoading, LoadsTheNamedFilesAndLogsOnlyWhatWentWrong)
 {
-    HiddenLoader(monitors, log, folder.path() + "/").loadFiles(test::withFiles(GetParam().parameters, files));
+    HiddenLoader(monitors, log, folder.path() + "/", LoaderTexts::wording())
+        .loadFiles(test::withFiles(GetParam().parameters, files));
 
     EXPECT_EQ(displays.ramp("one"), expected(GetParam().one, 7));
     EXPECT_EQ(displays.ramp("two"), expected(GetParam().two, 8));
@@ -212,7 +214,7 @@ TEST_F(OverseerStart, PassesTheIntervalInMillisecondsAndTheForcedSwitch)
                                                          "'\n");
     ASSERT_EQ(::chmod(programs.file("Rampwarden").c_str(), 0755), 0);
 
-    HiddenLoader(monitors, log, programs.path() + "/").startOverseer(asked(true));
+    HiddenLoader(monitors, log, programs.path() + "/", LoaderTexts::wording()).startOverseer(asked(true));
     // The script runs detached; a loaded CI machine may take seconds to start it.
     for (int i = 0; i < 3000 && !fileExists(record); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -233,13 +235,13 @@ TEST_F(OverseerStart, AnIntervalOutsideTheDialogsRangeIsKeptInItAndLogged)
     LoaderOptions options = asked(false);
     options.TimerLoad = 3000000;
 
-    HiddenLoader(monitors, log, programs.path() + "/").startOverseer(options);
+    HiddenLoader(monitors, log, programs.path() + "/", LoaderTexts::wording()).startOverseer(options);
     for (int i = 0; i < 3000 && !fileExists(record); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fileExists(record));
     EXPECT_EQ(readFileBytes(record), "/t600000\n");
 
-    const HiddenLoader loader(monitors, log, programs.path() + "/");
+    const HiddenLoader loader(monitors, log, programs.path() + "/", LoaderTexts::wording());
     options.TimerLoad = -1;
     EXPECT_EQ(loader.timerLoadSeconds(options), 1);
     options.TimerLoad = 600;
@@ -255,12 +257,12 @@ TEST_F(OverseerStart, AnIntervalOutsideTheDialogsRangeIsKeptInItAndLogged)
 TEST_F(OverseerStart, LogsWhyItCouldNotStart)
 {
     const std::string folder = programs.path() + "/";
-    HiddenLoader(monitors, log, folder).startOverseer(asked(false));
+    HiddenLoader(monitors, log, folder, LoaderTexts::wording()).startOverseer(asked(false));
     const std::string missingFolder = programs.file("gone") + "/";
-    HiddenLoader(monitors, log, missingFolder).startOverseer(asked(false));
+    HiddenLoader(monitors, log, missingFolder, LoaderTexts::wording()).startOverseer(asked(false));
     writeFileAtomically(programs.file("Rampwarden"), "#!/bin/sh\n");
     ASSERT_EQ(::chmod(programs.file("Rampwarden").c_str(), 0644), 0);
-    HiddenLoader(monitors, log, folder).startOverseer(asked(false));
+    HiddenLoader(monitors, log, folder, LoaderTexts::wording()).startOverseer(asked(false));
 
     const std::vector<std::string> lines = logLines();
     ASSERT_EQ(lines.size(), 3u);
@@ -271,7 +273,8 @@ TEST_F(OverseerStart, LogsWhyItCouldNotStart)
 
 TEST_F(OverseerStart, NothingHappensUnlessAsked)
 {
-    HiddenLoader(monitors, log, programs.path() + "/").startOverseer(kLoaderModeDefaults);
+    HiddenLoader(monitors, log, programs.path() + "/", LoaderTexts::wording())
+        .startOverseer(kLoaderModeDefaults);
     EXPECT_TRUE(logLines().empty());
 }
 
@@ -288,7 +291,7 @@ TEST(LoaderDelay, StaysWithinWhatTheSettingsDialogAllowsAndSaysWhenItDoesNot)
     MonitorTable monitors{*backend};
     test::TemporaryFolder settings;
     const ErrorLog log{settings.path() + "/", ":"};
-    const HiddenLoader loader(monitors, log, settings.path() + "/");
+    const HiddenLoader loader(monitors, log, settings.path() + "/", LoaderTexts::wording());
     const auto delay = [&](bool isDelay, int seconds) {
         LoaderOptions options = kLoaderModeDefaults;
         options.IsDelay = isDelay;

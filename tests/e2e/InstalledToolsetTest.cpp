@@ -73,6 +73,9 @@ TEST(InstalledLayout, ProgramFolderLaunchersAndDesktopFilesAreInPlace)
         EXPECT_TRUE(std::filesystem::equivalent(link, path)) << link;
         EXPECT_TRUE(fileExists(kPrefix + "/share/man/man1/" + name + ".1.gz")) << name;
     }
+    // Rampello's parts, loaded by the program from its own folder.
+    for (const char* part : {"librampello_window.so", "librampello_loader_qt.so"})
+        EXPECT_TRUE(fileExists(kProgramFolder + part)) << part;
     EXPECT_TRUE(fileExists(kProgramFolder + "ColorSpaces/Adobe_RGB.csp"));
     EXPECT_TRUE(fileExists(kPrefix + "/share/icons/hicolor/scalable/apps/io.rampello.Rampello.svg"));
     for (const char* size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"})
@@ -230,6 +233,8 @@ TEST_F(InstalledOnX, MainWindowKeepsItsDefaultColourSpaceInThePerUserFolder)
     test::TemporaryFolder programFolder;
     const std::string copy = programFolder.file("Rampello");
     std::filesystem::copy_file(kProgramFolder + "Rampello", copy);
+    std::filesystem::copy_file(kProgramFolder + "librampello_window.so",
+                               programFolder.file("librampello_window.so"));
     std::filesystem::permissions(programFolder.path(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
 

@@ -227,10 +227,13 @@ TEST_F(RampelloLoader, StartsRampwardenWithItsIntervalWhenAskedOnAnXDisplay)
 TEST_F(RampelloLoader, LeavesARunningRampwardenAloneAndLogsAMissingOne)
 {
     writeSettings("IsDelay=0\r\nRampwarden=1\r\n");
-    // A copy of Rampello in a folder without Rampwarden: any start attempt would be logged.
+    // A copy of Rampello and its loader part in a folder without Rampwarden: any start attempt
+    // would be logged.
     test::TemporaryFolder programFolder;
     const std::string copy = programFolder.file("Rampello");
     std::filesystem::copy_file(test::programPath("Rampello"), copy);
+    std::filesystem::copy_file(test::programPath("librampello_loader_qt.so"),
+                               programFolder.file("librampello_loader_qt.so"));
     std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
     test::XvfbServer server;
     const std::map<std::string, std::string> onX{{"DISPLAY", server.display()}};
@@ -246,6 +249,102 @@ TEST_F(RampelloLoader, LeavesARunningRampwardenAloneAndLogsAMissingOne)
     EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
     EXPECT_EQ(logEntries().size(), 1u) << "no second start was tried";
     EXPECT_EQ(overseerProcess(0ms), overseer);
+}
+
+} // namespace
+} // namespace rampello
+
+namespace rampello {
+namespace {
+
+// The shared libraries the dynamic loader loaded into a run, from its own account (LD_DEBUG).
+std::vector<std::string> loadedLibraries(const std::string& debugOutput)
+{
+    std::vector<std::string> libraries;
+    const std::string mark = "file=";
+    for (size_t at = debugOutput.find(mark); at != std::string::npos; at = debugOutput.find(mark, at + 1)) {
+        const size_t end = debugOutput.find_first_of(" \t\n[", at);
+        libraries.push_back(debugOutput.substr(at + mark.size(), end - at - mark.size()));
+    }
+    return libraries;
+}
+
+bool anyStartsWith(const std::vector<std::string>& libraries, const std::string& prefix)
+{
+    return std::ranges::any_of(libraries, [&](const std::string& name) { return name.starts_with(prefix); });
+}
+
+struct LibraryCase
+{
+    const char* name;
+    std::vector<std::string> parameters;
+    bool qtCore; // the loader's Qt part, to word a problem
+    friend std::ostream& operator<<(std::ostream& out, const LibraryCase& row) { return out << row.name; }
+};
+
+class LoaderLibraries : public RampelloLoader, public testing::WithParamInterface<LibraryCase>
+{
+};
+
+// The log-on load must stay cheap: no window library at all, and Qt only to word a problem.
+TEST_P(LoaderLibraries, LoaderModeLoadsNoGuiLibrary)
+{
+    const test::ProgramResult run =
+        test::runProgram(test::programPath("Rampello"), test::withFiles(GetParam().parameters, files),
+                         environmentWith({{"LD_DEBUG", "files"}}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
+    const std::vector<std::string> libraries = loadedLibraries(run.err);
+    ASSERT_TRUE(anyStartsWith(libraries, "libX11")) << run.err;
+    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libGL", "librampello_window"})
+        EXPECT_FALSE(anyStartsWith(libraries, gui)) << gui;
+    EXPECT_EQ(anyStartsWith(libraries, "libQt6Core"), GetParam().qtCore);
+    EXPECT_EQ(logEntries().size(), GetParam().qtCore ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LoaderLibraries,
+                         testing::Values(LibraryCase{"clean_load_without_qt", {"FIRST", "SECOND"}, false},
+                                         LibraryCase{
+                                             "a_problem_worded_with_qt_core", {"BROKEN", "SECOND"}, true}),
+                         test::RowName());
+
+// Rampello copied into a folder of its own, without the parts it loads from its program folder.
+class RampelloWithoutParts : public RampelloLoader
+{
+protected:
+    test::TemporaryFolder programs;
+    std::string program = programs.file("Rampello");
+
+    void SetUp() override
+    {
+        RampelloLoader::SetUp();
+        std::filesystem::copy_file(test::programPath("Rampello"), program);
+    }
+};
+
+TEST_F(RampelloWithoutParts, TheWindowModeSaysWhichFileIsMissingAndEnds)
+{
+    test::XvfbServer server;
+    const test::ProgramResult run = test::runProgram(
+        program, {}, environmentWith({{"DISPLAY", server.display()}, {"RAMPELLO_DISPLAYS", ""}}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Rampello: не удалось загрузить окно программы \"" +
+                           programs.file("librampello_window.so")),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(RampelloWithoutParts, TheLoaderStillLoadsAndLogsAProblemWithItsCodes)
+{
+    const test::ProgramResult run = test::runProgram(
+        program, test::withFiles(std::vector<std::string>{"BROKEN", "SECOND"}, files), environment());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(displays.ramp("one"), identityRamp());
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
+    EXPECT_NE(run.err.find(programs.file("librampello_loader_qt.so")), std::string::npos) << run.err;
+    const std::vector<std::string> entries = logEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].find(files["BROKEN"]), std::string::npos) << entries[0];
 }
 
 } // namespace

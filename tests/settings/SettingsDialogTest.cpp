@@ -4,7 +4,7 @@
 #include "AutostartEntry.h"
 #include "ErrorLog.h"
 #include "FileSizeLimit.h"
-#include "HiddenLoader.h"
+#include "LoaderTexts.h"
 #include "SimulatedDisplays.h"
 #include "TForm3.h"
 #include "TRampelloForm1.h"
@@ -252,7 +252,7 @@ TEST_F(SettingsDialog, LoadNowWritesTheRegisteredFilesAndLogsWhenMonitorsAreFewe
     EXPECT_EQ(table->model()->index(10, int(Channel::Red)).data().toString().toInt(),
               rampValue(sampleRamp(5), Channel::Red, 10));
     const std::string log = readFileBytes(home.file("data/Vortanov/Rampello/RampelloErrorLog.txt"));
-    EXPECT_NE(log.find(HiddenLoader::fewerMonitorsText().toStdString()), std::string::npos) << log;
+    EXPECT_NE(log.find(LoaderTexts::fewerMonitorsText().toStdString()), std::string::npos) << log;
 
     // Ctrl+Alt+W of the main window does the same.
     displays.setRamp("two", identityRamp());

@@ -1,0 +1,58 @@
+#pragma once
+// The parts of Rampello that need Qt are shared libraries beside the executable in the program
+// folder, found through the executable's own folder (never the library path or the current
+// folder) and loaded only by the mode that needs them: the window part for the main window, the
+// loader's Qt part when the hidden loader has a problem to word or asks the session bus. The hidden
+// loader itself runs without Qt, so a log-on load costs little more than the load.
+
+#include "LoaderProblem.h"
+
+#include <string>
+
+namespace rampello {
+
+class ProgramPart
+{
+public:
+    static constexpr char kWindowPart[] = "librampello_window.so";
+    static constexpr char kLoaderQtPart[] = "librampello_loader_qt.so";
+    // The functions the parts hold.
+    static constexpr char kWindowEntry[] = "rampello_window_main";
+    static constexpr char kLoaderWordingEntry[] = "rampello_loader_wording";
+    using WindowEntry = int (*)(int argc, char* argv[]);
+    using LoaderWordingEntry = const LoaderWording* (*)();
+
+    // `programFolder` ends with '/'.
+    ProgramPart(const std::string& programFolder, const char* fileName);
+    // The library stays loaded to the end of the process: Qt's threads and exit handlers run its
+    // code until then.
+    ~ProgramPart() = default;
+    ProgramPart(const ProgramPart&) = delete;
+    ProgramPart& operator=(const ProgramPart&) = delete;
+
+    // The entry `name`, loading the library at the first call; nullptr when the library or the
+    // entry cannot be had, with error() saying why.
+    void* entry(const char* name);
+    const std::string& error() const { return m_error; }
+    const std::string& path() const { return m_path; }
+
+    // The main window: runs the window part's entry and returns its exit code. A part that cannot
+    // be loaded is said on standard error, with exit code 1.
+    int runWindow(int argc, char* argv[]);
+
+    // The loader's wording through the loader's Qt part, loaded at the first question. Without the
+    // part a problem is still logged (with the reason the part is missing, on standard error too),
+    // the time separator is ':', and Rampwarden reads as not running.
+    LoaderWording loaderWording();
+
+private:
+    const LoaderWording* partWording();
+
+    std::string m_path;
+    std::string m_error;
+    void* m_library = nullptr;
+    bool m_tried = false;
+    bool m_errorSaid = false;
+};
+
+} // namespace rampello
