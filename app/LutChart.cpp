@@ -6,9 +6,11 @@
 
 namespace rampello {
 
-LutChart::LutChart(QWidget* parent) : QChartView(parent)
+// The view is made with its chart: a view made without one makes a chart of its own, which
+// setChart() would only let go of, never delete.
+LutChart::LutChart(QWidget* parent) : QChartView(new QChart(), parent)
 {
-    auto* chart = new QChart();
+    QChart* chart = this->chart();
     chart->setBackgroundBrush(Qt::black);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(2, 4, 6, 2));
@@ -63,7 +65,6 @@ LutChart::LutChart(QWidget* parent) : QChartView(parent)
         m_series[i] = series;
     }
 
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setBackgroundBrush(Qt::black);
     setFrameShape(QFrame::NoFrame);

@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
@@ -128,6 +129,16 @@ TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidge
 TRampelloForm1::~TRampelloForm1()
 {
     qApp->removeEventFilter(this);
+    // The monitors' tool windows work on this window's monitor table and settings. Closing the
+    // main window closes them first; one destroyed without a close (or with a tool closed but
+    // not yet deleted) takes them along rather than leave them pointing at freed memory.
+    for (int monitor = 0; monitor < m_monitors.count(); ++monitor) {
+        std::vector<QPointer<QWidget>> windows;
+        for (QWidget* window : m_windows.openWindows(monitor))
+            windows.emplace_back(window);
+        for (const QPointer<QWidget>& window : windows)
+            delete window.data(); // null when deleting an earlier one took it along
+    }
 }
 
 void TRampelloForm1::WriteMainFormCaption()

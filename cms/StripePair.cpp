@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rampello {
 
@@ -55,9 +56,13 @@ struct Partner
     double operator()(double X1) const { return MyPower(twiceG - MyPower(X1, gamma), 1 / gamma); }
 };
 
+// How far the level lies from the nearest integer. A level past every double (255^gamma
+// overflows at huge gammas) lies nowhere near one; no infinity is converted to an integer.
 double remainder(double value)
 {
-    return std::abs(value - static_cast<double>(roundHalfEven(value)));
+    if (!std::isfinite(value))
+        return std::numeric_limits<double>::infinity();
+    return std::abs(value - std::nearbyint(value));
 }
 
 // Tries the candidates in order while `inRange` holds; the first one tried is taken, a later one
@@ -122,7 +127,7 @@ StripePair computeStripePair(int G, double gamma, const StripeParameters& parame
         pair.branch = StripeBranch::Linear;
         pair.X1 = 0;
         pair.X2 = partnerOf(0);
-        upper = roundHalfEven(pair.X2) > 255;
+        upper = pair.X2 >= 255.5; // rounds above 255; an infinite partner too
     } else {
         const int c = 2 * (parameters.SZ + parameters.MinDY);
         const int midPartner = MidPartner(gamma);

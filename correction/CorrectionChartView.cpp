@@ -39,9 +39,11 @@ ChartGestures::Button buttonOf(Qt::MouseButton button)
 
 } // namespace
 
-CorrectionChartView::CorrectionChartView(QWidget* parent) : QChartView(parent)
+// The view is made with its chart: a view made without one makes a chart of its own, which
+// setChart() would only let go of, never delete.
+CorrectionChartView::CorrectionChartView(QWidget* parent) : QChartView(new QChart(), parent)
 {
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->setBackgroundBrush(Qt::black);
     chart->setPlotAreaBackgroundBrush(Qt::black);
     chart->setPlotAreaBackgroundVisible(true);
@@ -50,7 +52,6 @@ CorrectionChartView::CorrectionChartView(QWidget* parent) : QChartView(parent)
     chart->setBackgroundRoundness(0);
     // Animated zoom would move the axes after the gesture ended; every edit redraws at once.
     chart->setAnimationOptions(QChart::NoAnimation);
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing, false);
     setRubberBand(QChartView::NoRubberBand);
     setContextMenuPolicy(Qt::PreventContextMenu);

@@ -1,15 +1,35 @@
 #pragma once
-// The keys an INI text holds, found independently of IniFile: what the INI harnesses probe.
+// What the INI harnesses share: their input's layout, and the keys an INI text holds, found
+// independently of IniFile.
 
 #include "TextRules.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace rampello::fuzz {
+
+// An INI harness's input: the first byte picks the decimal separator the file is read with (","
+// when odd, else "."), the rest is the file's text. Nothing for an empty input.
+struct IniInput
+{
+    std::string separator;
+    std::string_view text;
+};
+
+inline std::optional<IniInput> iniInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return std::nullopt;
+    return IniInput{data[0] & 1 ? "," : ".",
+                    std::string_view(reinterpret_cast<const char*>(data + 1), size - 1)};
+}
 
 inline std::string lowerAscii(std::string_view s)
 {

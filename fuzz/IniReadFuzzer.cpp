@@ -25,13 +25,13 @@ size_t utf8Characters(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const fuzz::ScratchFile file("Rampello.ini");
-    if (size < 1)
+    const auto input = fuzz::iniInput(data, size);
+    if (!input)
         return 0;
-    const std::string separator = data[0] & 1 ? "," : ".";
-    const std::string_view text = fuzz::inputText(data + 1, size - 1);
+    const std::string_view text = input->text;
     file.write(text);
 
-    const IniFile ini(file.path(), separator); // the file exists and is small: nothing may throw
+    const IniFile ini(file.path(), input->separator); // the file exists and is small: nothing may throw
 
     // Nothing is lost: the file as it would be saved holds every line it was read with, less
     // the CRs that end a line.

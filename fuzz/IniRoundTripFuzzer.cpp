@@ -1,6 +1,6 @@
 // IniFile read, write, read: what Rampello does with its settings at every start and close.
 //
-// Input: one byte picking the decimal separator ("." or ","), the file text up to the first NUL,
+// Input (see iniInput): the separator byte, the file text up to the first NUL,
 // then NUL-separated writes of three pieces each: a byte choosing the section and key, the kind
 // of value, and the value's text.
 #include "FuzzSupport.h"
@@ -36,10 +36,11 @@ std::vector<std::pair<fuzz::IniKey, std::string>> valuesOf(const IniFile& ini)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const fuzz::ScratchFile file("Rampello.ini");
-    if (size < 1)
+    const auto ini = fuzz::iniInput(data, size);
+    if (!ini)
         return 0;
-    const std::string separator = data[0] & 1 ? "," : ".";
-    const std::string_view input = fuzz::inputText(data + 1, size - 1);
+    const std::string& separator = ini->separator;
+    const std::string_view input = ini->text;
     const size_t end = std::min(input.find('\0'), input.size());
     file.write(input.substr(0, end));
     const std::vector<std::string> writes =

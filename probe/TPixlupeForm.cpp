@@ -7,6 +7,7 @@
 #include "THelpForm.h"
 #include "TMagnifierForm.h"
 #include "TSettingsForm.h"
+#include "TextFile.h"
 #include "WindowSnapping.h"
 
 #include <QAction>
@@ -96,7 +97,9 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& geometry,
 
 TPixlupeForm::TPixlupeForm(PixlupeParts parts, std::optional<WindowPosition> position, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_parts(std::move(parts)), m_slowPointerRule(m_parts.pointer)
+      m_parts(std::move(parts)),
+      m_settingsFolder(writableProgramFolder(m_parts.programFolder, m_parts.perUserFolder)),
+      m_slowPointerRule(m_parts.pointer)
 {
     loadProbeResources();
     setObjectName(QStringLiteral("TPixlupeForm"));
@@ -460,6 +463,8 @@ void TPixlupeForm::writeSettings(bool quietly)
     settings.Zoom = m_zoom;
     settings.SlowMouse = m_slowPointer;
     try {
+        if (!directoryExists(m_settingsFolder))
+            createFolders(m_settingsFolder); // the per-user folder, at the first close
         writePixlupeSettings(settingsPath(), decimalSeparator().toStdString(), settings);
     } catch (const FileError& error) {
         // The pointer gets its speed back before anyone is asked to read a message.

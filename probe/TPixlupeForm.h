@@ -6,6 +6,7 @@
 #include "PointerSpeed.h"
 #include "ProbeCommandLine.h"
 #include "ProbeValues.h"
+#include "ProgramFolders.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -37,7 +38,8 @@ struct PixlupeParts
     ScreenSampler& screen;
     LutSource& lut;
     PointerControl* pointer = nullptr; // null: no pointer speed to change
-    std::string programFolder;         // ends with '/'; holds Pixlupe.ini
+    std::string programFolder;         // ends with '/'; holds Pixlupe.ini when it can be written
+    std::string perUserFolder = perUserSettingsFolder(); // holds Pixlupe.ini when it cannot
 };
 
 class TPixlupeForm : public QWidget
@@ -70,7 +72,8 @@ public:
     TMagnifierForm* magnifier() const { return m_magnifier; }
     THelpForm* help() const { return m_help; }
     TSettingsForm* settingsDialog() const { return m_settings; }
-    std::string settingsPath() const { return m_parts.programFolder + kSettingsFileName; }
+    // "Pixlupe.ini", where it is read and written.
+    std::string settingsPath() const { return m_settingsFolder + kSettingsFileName; }
 
 signals:
     // The window has closed; the program ends.
@@ -107,6 +110,8 @@ private:
     template <typename Dialog> void withTicksHeld(Dialog dialog);
 
     PixlupeParts m_parts;
+    // The program folder, or the per-user folder when the program folder cannot be written.
+    std::string m_settingsFolder;
     SlowPointer m_slowPointerRule;
     QTimer m_timer;
     ProbeReading m_reading;

@@ -80,7 +80,7 @@ protected:
     void TearDown() override
     {
         // Whatever a test left open closes without asking.
-        for (int monitor = 0; monitor < 2; ++monitor)
+        for (int monitor = 0; form && monitor < 2; ++monitor)
             if (auto* tool = toolOf(monitor))
                 tool->closeWithoutAsking();
         form.reset();
@@ -464,6 +464,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, CorrectionWindowWholeCurveTool,
                                          WholeCurveToolRow{"contrast", "EditContrast", 256},
                                          WholeCurveToolRow{"black_level", "EditBlackLevel", 254}),
                          test::RowName());
+
+// A tool works on the main window's monitor table: it must not outlive the main window.
+TEST_F(CorrectionWindow, AMainWindowDestroyedWithoutClosingTakesItsToolsAlong)
+{
+    const QPointer<TForm7> first = openTool(0);
+    const QPointer<TForm7> second = openTool(1);
+    ASSERT_TRUE(first && second);
+    form.reset();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(second.isNull());
+}
 
 TEST(MonitorWindowsRegistry, AWindowDeletedWithoutClearingItsSlotLeavesNoDanglingPointer)
 {

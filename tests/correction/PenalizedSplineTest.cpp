@@ -126,6 +126,20 @@ bool fullSweep()
     return value && std::string(value) == "1";
 }
 
+// Under AddressSanitizer ALGLIB's dense fits take several times as long: the sanitizer build
+// sweeps fewer values of M and rho, still the smallest and largest M and the band edges.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kShortSweep = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kShortSweep = true;
+#else
+constexpr bool kShortSweep = false;
+#endif
+#else
+constexpr bool kShortSweep = false;
+#endif
+
 TEST_P(PenalizedSplineSweep, equalsAlglibAfterRounding)
 {
     const SweepRow& row = GetParam();
@@ -135,14 +149,18 @@ TEST_P(PenalizedSplineSweep, equalsAlglibAfterRounding)
     std::function<std::vector<double>(int)> rhos;
     if (row.kind == TypeSpline::Approximation) {
         // Slider 2 of a fit on autopoints reaches 3 × 33 = 99.
-        for (int M = 4; M <= 3 * GetCountAutopoint(builtInAutopoints(), true); ++M)
+        const int largest = 3 * GetCountAutopoint(builtInAutopoints(), true);
+        for (int M = 4; M <= largest; M += (kShortSweep && !fullSweep() && M + 5 < largest ? 5 : 1))
             Ms.push_back(M);
-        rhos = [](int) { return rhoSteps(fullSweep() ? 0.1 : 0.5); };
+        rhos = [](int) { return rhoSteps(fullSweep() ? 0.1 : kShortSweep ? 1.0 : 0.5); };
     } else if (fullSweep()) {
         for (int M = 4; M <= 768; M += (M < 300 ? 1 : 7))
             Ms.push_back(M);
         Ms.push_back(768);
         rhos = [](int M) { return rhoSteps(M > 400 ? 1.0 : 0.1); };
+    } else if (kShortSweep) {
+        Ms = {4, 5, 8, 16, 32, 64, 100, 128, 255, 256, 257, 300, 768};
+        rhos = [](int M) { return M > 300 ? std::vector<double>{3.0} : rhoSteps(2.0); };
     } else {
         Ms = {4,   5,   6,   7,   8,   10,  13,  16,  25,  32,  50,  64,
               100, 127, 128, 200, 255, 256, 257, 300, 383, 512, 767, 768};

@@ -61,7 +61,7 @@ ProgramResult runAsUser(const std::string& program, const std::vector<std::strin
 
 TEST(InstalledLayout, ProgramFolderLaunchersAndDesktopFilesAreInPlace)
 {
-    for (const char* program : {"Rampello", "Rampstarter", "Rampwarden"}) {
+    for (const char* program : {"Rampello", "Rampstarter", "Rampwarden", "Pixlupe"}) {
         const std::string path = kProgramFolder + program;
         EXPECT_EQ(::access(path.c_str(), X_OK), 0) << path;
         std::string name = program;
@@ -85,12 +85,15 @@ TEST(InstalledLayout, ProgramFolderLaunchersAndDesktopFilesAreInPlace)
     EXPECT_NE(touch.exitCode, 0) << "the program folder of the test must be read-only";
 }
 
-TEST(InstalledLayout, DesktopEntryAndMetainfoValidate)
+TEST(InstalledLayout, DesktopEntriesAndMetainfoValidate)
 {
-    const std::string entry = kPrefix + "/share/applications/io.rampello.Rampello.desktop";
-    ProgramResult run = test::runProgram("/usr/bin/desktop-file-validate", {entry});
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(run.out, "") << "hints or warnings";
+    ProgramResult run;
+    for (const char* program : {"Rampello", "Pixlupe"}) {
+        const std::string entry = kPrefix + "/share/applications/io.rampello." + program + ".desktop";
+        run = test::runProgram("/usr/bin/desktop-file-validate", {entry});
+        EXPECT_EQ(run.exitCode, 0) << entry << run.out << run.err;
+        EXPECT_EQ(run.out, "") << entry << ": hints or warnings";
+    }
 
     run = test::runProgram("/usr/bin/appstreamcli",
                            {"validate", "--no-net", "--no-color",
@@ -130,7 +133,8 @@ TEST_P(InstalledManPage, RendersWithoutWarnings)
 INSTANTIATE_TEST_SUITE_P(Pages, InstalledManPage,
                          testing::Values(ManPageCase{"rampello", {"Rampello.ini", "RampelloErrorLog.txt"}},
                                          ManPageCase{"rampstarter", {"-mN file", "Always 0"}},
-                                         ManPageCase{"rampwarden", {"/tmilliseconds", "differences_before"}}),
+                                         ManPageCase{"rampwarden", {"/tmilliseconds", "differences_before"}},
+                                         ManPageCase{"pixlupe", {"-X left", "Pixlupe.ini"}}),
                          test::RowName());
 
 class InstalledOnX : public testing::Test
@@ -244,6 +248,36 @@ TEST_F(InstalledOnX, MainWindowKeepsItsDefaultColourSpaceInThePerUserFolder)
     EXPECT_TRUE(test::processEventsUntil([&] { return fileExists(written); }, 20s)) << rampello.err();
     EXPECT_FALSE(std::filesystem::exists(programFolder.file("ColorSpaces")));
     std::filesystem::permissions(programFolder.path(), std::filesystem::perms::owner_all);
+}
+
+// Pixlupe cannot write its settings into the read-only program folder: it keeps "Pixlupe.ini" in
+// the per-user folder, creating that at its first close, and reads it back from there.
+TEST_F(InstalledOnX, PixlupeKeepsItsSettingsInThePerUserFolder)
+{
+    const auto runUntilQuit = [&] {
+        const Command command = asUser(launcher("pixlupe"), {});
+        test::RunningProgram probe(command.program, command.arguments, environment());
+        EXPECT_NE(test::serviceProcess(bus::kProbeService, 30s), 0u) << probe.err();
+        // The settings are read when the window is first shown, before the bus is served.
+        const QDBusMessage quit =
+            QDBusMessage::createMethodCall(bus::kProbeService, bus::kProbePath, bus::kProbeInterface, "Quit");
+        EXPECT_EQ(QDBusConnection::sessionBus().call(quit, QDBus::Block, 15000).type(),
+                  QDBusMessage::ReplyMessage);
+        EXPECT_EQ(probe.waitForExit(30s), 0) << probe.err();
+    };
+    const std::string ini = settingsFolder + "Pixlupe.ini";
+
+    runUntilQuit();
+    ASSERT_TRUE(fileExists(ini));
+    EXPECT_NE(readFileBytes(ini).find("HexMode=0"), std::string::npos) << readFileBytes(ini);
+    EXPECT_FALSE(fileExists(kProgramFolder + "Pixlupe.ini"));
+
+    // Values that are not the defaults survive the next start and close only when read from here.
+    writeFileAtomically(ini, "[GENERAL]\nHexMode=1\n[MAGNIFIER]\nZoom=8\n");
+    runUntilQuit();
+    const std::string written = readFileBytes(ini);
+    EXPECT_NE(written.find("HexMode=1"), std::string::npos) << written;
+    EXPECT_NE(written.find("Zoom=8"), std::string::npos) << written;
 }
 
 } // namespace

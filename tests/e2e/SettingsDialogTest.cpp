@@ -154,7 +154,7 @@ protected:
     {
         if (overseerPid() != 0)
             QDBusInterface(bus::kOverseerService, bus::kOverseerPath, bus::kOverseerInterface).call("Quit");
-        waitUntil([this] { return overseerPid() == 0; });
+        waitUntil([] { return overseerPid() == 0; });
         dialog.reset();
         form.reset();
         service.reset();
