@@ -318,9 +318,13 @@ TEST_F(Smoothing, ClosingTheToolDuringADragLeavesTheRestorePointOnTheMonitor)
     ASSERT_TRUE(fit && QTest::qWaitForWindowExposed(fit));
     int fits = 0;
     QObject::connect(fit, &TForm15::fitted, fit, [&fits] { ++fits; });
+    // The first fit may have run while the window was being shown: a step of its own is awaited.
+    auto* smoothing = fit->findChild<QSlider*>("SliderSmoothing");
+    ASSERT_TRUE(smoothing);
+    smoothing->setValue(smoothing->value() == 6 ? 7 : 6);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fits > 0; }, 5000));
 
-    fit->findChild<QSlider*>("SliderSmoothing")->setValue(5); // its fit is still to come
+    smoothing->setValue(5); // its fit is still to come
     tool->closeWithoutAsking();
     QApplication::processEvents();
     EXPECT_EQ(form->monitorWindows().correctionWindow(0), nullptr);

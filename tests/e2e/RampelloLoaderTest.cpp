@@ -295,7 +295,7 @@ TEST_P(LoaderLibraries, LoaderModeLoadsNoGuiLibrary)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
     const std::vector<std::string> libraries = loadedLibraries(run.err);
-    ASSERT_TRUE(anyStartsWith(libraries, "libX11")) << run.err;
+    ASSERT_TRUE(anyStartsWith(libraries, "libxcb")) << run.err; // the trace works: the gamma library shows
     for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libGL", "librampello_window"})
         EXPECT_FALSE(anyStartsWith(libraries, gui)) << gui;
     EXPECT_EQ(anyStartsWith(libraries, "libQt6Core"), GetParam().qtCore);
