@@ -52,31 +52,43 @@ IniFile::IniFile(std::string path, std::string decimalSeparator)
 
 void IniFile::parse(std::string_view text)
 {
-    for (std::string& lineText : splitLines(text)) {
+    for (std::string& fileLine : splitLines(text)) {
         // CR CR LF (a CR LF file converted once more) ends a line as well: left in the line, the
         // extra CR would turn into a line end of its own at the next save and drop out there, so
         // every save would change the file again.
-        while (lineText.ends_with('\r'))
-            lineText.pop_back();
-        const std::string_view line = trim(lineText);
-        if (line.starts_with('[')) {
-            m_sectionIndex.try_emplace(lowerCase(trim(line.substr(1, line.find(']') - 1))),
-                                       m_sections.size());
-            m_sections.push_back(Section{std::move(lineText), {}, {}, 0});
-            continue;
+        while (fileLine.ends_with('\r'))
+            fileLine.pop_back();
+        // A lone CR inside a line ends a line too (old Mac line ends, hand edits): a value that
+        // held it could never be written back, and every later save of the file would fail.
+        for (size_t start = 0;;) {
+            const size_t end = fileLine.find('\r', start);
+            parseLine(fileLine.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
         }
-        Section& section = m_sections.back();
-        Line entry;
-        const size_t equals = line.find('=');
-        if (equals != std::string_view::npos && !trim(line.substr(0, equals)).empty()) {
-            entry.key = trim(line.substr(0, equals));
-            entry.value = trim(line.substr(equals + 1));
-            section.keys.try_emplace(lowerCase(entry.key), section.lines.size());
-            section.keyLinesEnd = section.lines.size() + 1;
-        }
-        entry.text = std::move(lineText); // `line` points into it: moved last
-        section.lines.push_back(std::move(entry));
     }
+}
+
+void IniFile::parseLine(std::string lineText)
+{
+    const std::string_view line = trim(lineText);
+    if (line.starts_with('[')) {
+        m_sectionIndex.try_emplace(lowerCase(trim(line.substr(1, line.find(']') - 1))), m_sections.size());
+        m_sections.push_back(Section{std::move(lineText), {}, {}, 0});
+        return;
+    }
+    Section& section = m_sections.back();
+    Line entry;
+    const size_t equals = line.find('=');
+    if (equals != std::string_view::npos && !trim(line.substr(0, equals)).empty()) {
+        entry.key = trim(line.substr(0, equals));
+        entry.value = trim(line.substr(equals + 1));
+        section.keys.try_emplace(lowerCase(entry.key), section.lines.size());
+        section.keyLinesEnd = section.lines.size() + 1;
+    }
+    entry.text = std::move(lineText); // `line` points into it: moved last
+    section.lines.push_back(std::move(entry));
 }
 
 const IniFile::Line* IniFile::find(std::string_view section, std::string_view key) const

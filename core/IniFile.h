@@ -91,6 +91,7 @@ private:
     };
 
     void parse(std::string_view text);
+    void parseLine(std::string lineText);
     const Line* find(std::string_view section, std::string_view key) const;
     std::optional<std::string_view> rawValue(std::string_view section, std::string_view key) const;
     Section& sectionForWriting(std::string_view section);

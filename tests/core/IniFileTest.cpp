@@ -95,10 +95,23 @@ TEST(IniFile, EverythingItDoesNotUnderstandSurvivesAWrite)
 TEST(IniFile, ASavedFileReadsBackToTheSameText)
 {
     IniFileWithText file("\xfd\r\r\n[A]\r\r\nk=1\r\r\r\n\r\r\nx\ry\r\n");
-    EXPECT_EQ(file->text(), "\xd1\x8d\n[A]\nk=1\n\nx\ry\n") << "CRs before a line end are part of it";
+    EXPECT_EQ(file->text(), "\xd1\x8d\n[A]\nk=1\n\nx\ny\n")
+        << "CRs before a line end are part of it, a lone CR ends a line";
     EXPECT_EQ(file->readInteger("A", "k", 0), 1);
     file->save();
     EXPECT_EQ(IniFile(file.path()).text(), file->text());
+}
+
+// Found by fuzz/SettingsFileFuzzer.cpp: a lone CR inside a value was read into it, and the value
+// could then never be written back, so every save of the settings failed.
+TEST(IniFile, ALoneCrEndsALineSoEveryValueReadCanBeWrittenBack)
+{
+    IniFileWithText file("[LOADER]\r\nParam0=x.crv3 \rm2\r\nCount=1\r\n");
+    EXPECT_EQ(file->readString("LOADER", "Param0", ""), "x.crv3");
+    EXPECT_EQ(file->readInteger("LOADER", "Count", 0), 1);
+    file->writeString("LOADER", "Param0", file->readString("LOADER", "Param0", ""));
+    EXPECT_NO_THROW(file->save());
+    EXPECT_EQ(IniFile(file.path()).readString("LOADER", "Param0", ""), "x.crv3");
 }
 
 // Found by fuzz/IniRoundTripFuzzer.cpp: one value that was not UTF-8 made the whole saved file
