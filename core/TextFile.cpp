@@ -162,7 +162,10 @@ std::string windows1251ToUtf8(std::string_view bytes)
 std::string decodeText(std::string_view bytes)
 {
     if (isValidUtf8(bytes)) {
-        if (bytes.starts_with("\xEF\xBB\xBF"))
+        // Every leading byte order mark goes (an editor may have added one to a file that had
+        // one): a mark left in the text would be dropped by the next read, so a read, save and
+        // read would not give the same text.
+        while (bytes.starts_with("\xEF\xBB\xBF"))
             bytes.remove_prefix(3);
         return std::string(bytes);
     }

@@ -34,11 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const IniFile ini(file.path(), input->separator); // the file exists and is small: nothing may throw
 
     // Nothing is lost: the file as it would be saved holds every line it was read with, less
-    // the CRs that end a line.
-    std::vector<std::string> lines = splitLines(decodeText(text));
-    for (std::string& line : lines)
+    // the CRs that end a line; a lone CR inside a line ends it too.
+    std::vector<std::string> lines;
+    for (std::string line : splitLines(decodeText(text))) {
         while (line.ends_with('\r'))
             line.pop_back();
+        size_t start = 0;
+        for (size_t cr; (cr = line.find('\r', start)) != std::string::npos; start = cr + 1)
+            lines.push_back(line.substr(start, cr - start));
+        lines.push_back(line.substr(start));
+    }
     FUZZ_CHECK(splitLines(ini.text()) == lines);
 
     for (const fuzz::IniKey& key : fuzz::iniKeys(lines)) {

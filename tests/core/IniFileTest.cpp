@@ -102,6 +102,17 @@ TEST(IniFile, ASavedFileReadsBackToTheSameText)
     EXPECT_EQ(IniFile(file.path()).text(), file->text());
 }
 
+// Found by fuzz/IniRoundTripFuzzer.cpp: of two byte order marks the second stayed in the text, and
+// the next read dropped it, so a saved file did not read back the same.
+TEST(IniFile, RepeatedByteOrderMarksAreAllDropped)
+{
+    IniFileWithText file("\xEF\xBB\xBF\xEF\xBB\xBF[A]\nk=1\n");
+    EXPECT_EQ(file->text(), "[A]\nk=1\n");
+    EXPECT_EQ(file->readInteger("A", "k", 0), 1);
+    file->save();
+    EXPECT_EQ(IniFile(file.path()).text(), file->text());
+}
+
 // Found by fuzz/SettingsFileFuzzer.cpp: a lone CR inside a value was read into it, and the value
 // could then never be written back, so every save of the settings failed.
 TEST(IniFile, ALoneCrEndsALineSoEveryValueReadCanBeWrittenBack)
