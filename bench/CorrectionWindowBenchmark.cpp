@@ -3,65 +3,21 @@
 // chart's share is measured alone: it runs after the preview, once the input waiting is handled.
 // Also one step of the bending slider to the CRTC.
 
-#include "ProgramRun.h"
-#include "SimulatedDisplays.h"
-#include "TRampelloForm1.h"
-#include "XvfbServer.h"
-#include "correction/TForm7.h"
+#include "CorrectionToolOnX.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <thread>
 
 namespace {
 
 using namespace rampello;
 
-struct Tool
+struct Tool : bench::CorrectionToolOnX
 {
-    test::XvfbServer server{{{1024, 768}, {1024, 768}}};
-    test::TemporaryFolder home;
-    test::TemporaryFolder program;
-    std::unique_ptr<DisplayGamma> display;
-    std::unique_ptr<TRampelloForm1> form;
-    TForm7* tool = nullptr;
-
-    Tool()
-    {
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ::setenv("DISPLAY", server.display().c_str(), 1);
-        ::unsetenv("RAMPELLO_DISPLAYS");
-        ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
-        static int argc = 1;
-        static char name[] = "bench_correction_window";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-        server.setCrtcGamma(0, test::sampleRamp(1));
-        display = openDisplayGamma();
-        form = std::make_unique<TRampelloForm1>(*display, ProgramPaths{program.path() + "/", "Rampello"});
-        form->FirstDisplay();
-        form->show();
-        form->findChild<QPushButton*>("ButtonCorrection")->click();
-        tool = qobject_cast<TForm7*>(form->monitorWindows().correctionWindow(0));
-        for (int wait = 0; tool && !tool->model().CurSeries() && wait < 500; ++wait) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-    ~Tool()
-    {
-        if (tool)
-            tool->closeWithoutAsking();
-        form.reset();
-    }
+    Tool() : CorrectionToolOnX({{1024, 768}, {1024, 768}}) {}
 
     void key(int step)
     {
@@ -80,7 +36,7 @@ Tool& sharedTool()
 void keyToRamp(benchmark::State& state)
 {
     Tool& window = sharedTool();
-    if (!window.tool || !window.tool->model().CurSeries()) {
+    if (!window.opened()) {
         state.SkipWithError("the tool did not open");
         return;
     }
@@ -96,7 +52,7 @@ BENCHMARK(keyToRamp)->Unit(benchmark::kMicrosecond);
 void keyToRampAndChart(benchmark::State& state)
 {
     Tool& window = sharedTool();
-    if (!window.tool || !window.tool->model().CurSeries()) {
+    if (!window.opened()) {
         state.SkipWithError("the tool did not open");
         return;
     }
@@ -114,7 +70,7 @@ BENCHMARK(keyToRampAndChart)->Unit(benchmark::kMicrosecond);
 void bendStepToRamp(benchmark::State& state)
 {
     Tool& window = sharedTool();
-    if (!window.tool || !window.tool->model().CurSeries()) {
+    if (!window.opened()) {
         state.SkipWithError("the tool did not open");
         return;
     }

@@ -23,6 +23,8 @@ void PrintTo(const AutoPoint& entry, std::ostream* out)
 
 namespace {
 
+using test::PrintTo;
+
 const TAutoPoints kPreviousList{{10, 1, 2}, {20, 3, 4}};
 
 TEST(BuiltInAutopoints, holdsTheKeyPointsInTheirOrderWithNeitherEnd)
@@ -80,11 +82,6 @@ struct FormatRow
     TAutoPoints expected; // empty: the text is no autopoint file
     std::vector<RefusedAutopoint> refused = {};
 };
-
-void PrintTo(const FormatRow& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class AutopointsFormat : public testing::TestWithParam<FormatRow>
 {
@@ -232,11 +229,6 @@ struct StepRow
     bool forward;
     int32_t expected;
 };
-
-void PrintTo(const StepRow& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class AutopointStepping : public testing::TestWithParam<StepRow>
 {

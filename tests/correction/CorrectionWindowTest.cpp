@@ -7,10 +7,8 @@
 #include "correction/TForm5.h"
 #include "correction/TForm7.h"
 
+#include "CorrectionWindowFixture.h"
 #include "RowName.h"
-#include "SimulatedDisplays.h"
-#include "TRampelloForm1.h"
-#include "WidgetTestApplication.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -32,85 +30,13 @@
 namespace rampello {
 namespace {
 
+using test::answeringModalDialogs;
+using test::PrintTo;
 using test::sampleRamp;
 
-// Runs `action`, handing each confirmation it opens to `answer`. Dialogs asked one after the
-// other may share an address, so each is told apart by a mark on the object itself.
-std::vector<std::string> answeringConfirmations(const std::function<void()>& action,
-                                                const std::function<void(QWidget* dialog)>& answer)
-{
-    std::vector<std::string> titles;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
-            return;
-        dialog->setProperty("answered", true);
-        titles.push_back(dialog->windowTitle().toStdString());
-        answer(dialog);
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return titles;
-}
-
-class CorrectionWindow : public testing::Test
+class CorrectionWindow : public test::CorrectionWindowFixture
 {
 protected:
-    test::TemporaryFolder home;
-    test::TemporaryFolder program;
-    test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
-    std::unique_ptr<DisplayGamma> backend;
-    std::unique_ptr<TRampelloForm1> form;
-
-    void SetUp() override
-    {
-        test::widgetApplication();
-        ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
-        displays.setRamp("one", sampleRamp(1));
-        displays.setRamp("two", sampleRamp(2));
-        backend = openSimulatedDisplayGamma(displays.folder());
-        form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
-        form->FirstDisplay();
-        form->show();
-    }
-    void TearDown() override
-    {
-        // Whatever a test left open closes without asking.
-        for (int monitor = 0; form && monitor < 2; ++monitor)
-            if (auto* tool = toolOf(monitor))
-                tool->closeWithoutAsking();
-        form.reset();
-    }
-
-    TForm7* toolOf(int monitor) const
-    {
-        return qobject_cast<TForm7*>(form->monitorWindows().correctionWindow(monitor));
-    }
-    QPushButton* correctionButton() const { return form->findChild<QPushButton*>("ButtonCorrection"); }
-
-    // Opens the tool of `monitor` with the main window's button and waits until it has selected
-    // the brightness channel, as it does 100 ms after showing.
-    TForm7* openTool(int monitor)
-    {
-        form->findChild<QTabBar*>("MonitorTabs")->setCurrentIndex(monitor);
-        correctionButton()->click();
-        TForm7* tool = toolOf(monitor);
-        EXPECT_NE(tool, nullptr);
-        if (!tool)
-            return nullptr;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(tool));
-        EXPECT_TRUE(QTest::qWaitFor([tool] { return tool->model().CurSeries().has_value(); }, 5000));
-        QApplication::setActiveWindow(tool);
-        return tool;
-    }
-    static void key(TForm7* tool, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(tool->findChild<QSpinBox*>("EditPoint"), key, modifiers);
-    }
     static uint16_t at(const tramparray& ramp, Channel channel, int point)
     {
         return rampValue(ramp, channel, point);
@@ -124,19 +50,19 @@ protected:
     // name, or empty to close the dialog by its cross). Returns the dialogs' captions.
     std::vector<std::string> closeTool(TForm7* tool, const char* answer)
     {
-        return answeringConfirmations([tool] { tool->close(); },
-                                      [answer](QWidget* dialog) {
-                                          if (*answer)
-                                              dialog->findChild<QPushButton*>(answer)->click();
-                                          else
-                                              dialog->close();
-                                      });
+        return answeringModalDialogs([tool] { tool->close(); },
+                                     [answer](QWidget* dialog) {
+                                         if (*answer)
+                                             dialog->findChild<QPushButton*>(answer)->click();
+                                         else
+                                             dialog->close();
+                                     });
     }
     // Runs `action` and returns the texts of the message boxes it showed, each answered with OK.
     static std::vector<std::string> messagesOf(const std::function<void()>& action)
     {
         std::vector<std::string> texts;
-        answeringConfirmations(action, [&texts](QWidget* dialog) {
+        answeringModalDialogs(action, [&texts](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             texts.push_back(box ? box->text().toStdString() : std::string());
             dialog->close();
@@ -228,7 +154,7 @@ TEST_F(CorrectionWindow, TwoMonitorsToolsPreviewEachOnItsOwnMonitor)
     EXPECT_EQ(at(displays.ramp("two"), Channel::Green, 128), at(sampleRamp(2), Channel::Green, 128) - 32);
 
     // The main window's close asks each window; "Отмена" on the first keeps everything open.
-    std::vector<std::string> captions = answeringConfirmations(
+    std::vector<std::string> captions = answeringModalDialogs(
         [this] { form->close(); },
         [](QWidget* dialog) { dialog->findChild<QPushButton*>("ButtonCancel")->click(); });
     EXPECT_EQ(captions.size(), 2u);
@@ -236,8 +162,8 @@ TEST_F(CorrectionWindow, TwoMonitorsToolsPreviewEachOnItsOwnMonitor)
     EXPECT_TRUE(toolOf(0) && toolOf(1));
 
     captions =
-        answeringConfirmations([this] { form->close(); },
-                               [](QWidget* dialog) { dialog->findChild<QPushButton*>("ButtonNo")->click(); });
+        answeringModalDialogs([this] { form->close(); },
+                              [](QWidget* dialog) { dialog->findChild<QPushButton*>("ButtonNo")->click(); });
     EXPECT_EQ(captions, (std::vector<std::string>{"Закрытие инструмента монитора 1",
                                                   "Закрытие инструмента монитора 2"}));
     EXPECT_EQ(toolOf(0), nullptr);
@@ -277,10 +203,7 @@ TEST_F(CorrectionWindow, ARefusedPreviewIsSaidInTheWindowAndTheCurvesKeepTheEdit
     form.reset();
     displays.setLayout("adapter\t\\\\.\\DISPLAY1\t0x5\tCard One\nmonitor\tone\t0x3\tMonitor One\n"
                        "adapter\t\\\\.\\DISPLAY2\t0x1\tCard Two\nmonitor\ttwo\t0x3\tMonitor Two\twrite\n");
-    backend = openSimulatedDisplayGamma(displays.folder());
-    form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
-    form->FirstDisplay();
-    form->show();
+    openMainWindow();
     TForm7* tool = openTool(1);
     ASSERT_TRUE(tool);
     const int32_t before = tool->model().value();

@@ -11,6 +11,8 @@
 namespace rampello {
 namespace {
 
+using test::PrintTo;
+
 // A tool opened on red = a kinked hand-edited curve, green = a gamma curve, blue = identity.
 CurveModel openedModel()
 {

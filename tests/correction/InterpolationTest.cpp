@@ -16,6 +16,7 @@
 namespace rampello {
 namespace {
 
+using test::PrintTo;
 using test::TestCurve;
 
 // Channels whose bases and working curves are separate, as the edit base and the working curves.
@@ -73,11 +74,6 @@ struct KindRow
     const char* name;
     TypeSpline kind;
 };
-
-void PrintTo(const KindRow& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class EveryKind : public testing::TestWithParam<KindRow>
 {

@@ -24,6 +24,7 @@
 namespace rampello {
 namespace {
 
+using test::PrintTo;
 using test::TestCurve;
 
 // ALGLIB solves dense normal equations in the cardinal basis, whose condition grows with 10^rho:
@@ -109,11 +110,6 @@ struct SweepRow
     TestCurve (*curve)();
     TypeSpline kind;
 };
-
-void PrintTo(const SweepRow& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class PenalizedSplineSweep : public testing::TestWithParam<SweepRow>
 {

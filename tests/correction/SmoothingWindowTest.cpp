@@ -9,9 +9,7 @@
 #include "correction/TForm15.h"
 #include "correction/TForm7.h"
 
-#include "SimulatedDisplays.h"
-#include "TRampelloForm1.h"
-#include "WidgetTestApplication.h"
+#include "CorrectionWindowFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,64 +31,21 @@ namespace {
 
 using test::answeringMessageBoxes;
 
-class Smoothing : public testing::Test
+class Smoothing : public test::CorrectionWindowFixture
 {
 protected:
-    test::TemporaryFolder home;
-    test::TemporaryFolder program;
-    test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
-    std::unique_ptr<DisplayGamma> backend;
-    std::unique_ptr<TRampelloForm1> form;
-
-    void SetUp() override
-    {
-        test::widgetApplication();
-        ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
-        displays.setRamp("one", test::sampleRamp(1));
-        displays.setRamp("two", test::sampleRamp(2));
-        backend = openSimulatedDisplayGamma(displays.folder());
-        form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
-        form->FirstDisplay();
-        form->show();
-    }
-    void TearDown() override
-    {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        if (auto* tool = qobject_cast<TForm7*>(form->monitorWindows().correctionWindow(0)))
-            tool->closeWithoutAsking();
-        form.reset();
-    }
-
     std::string autopointsFolder() const { return program.path() + "/Autopoints/"; }
     void writeAutopoints(const std::string& name, const std::string& text) const
     {
         std::filesystem::create_directories(autopointsFolder());
         std::ofstream(autopointsFolder() + name) << text;
     }
-    TVisCalVal& settings() { return form->MyMonitors()[0].VisCalVal; }
 
-    // Opens the tool of monitor 1 and waits until it has selected the brightness channel.
-    TForm7* openTool()
-    {
-        form->findChild<QTabBar*>("MonitorTabs")->setCurrentIndex(0);
-        form->findChild<QPushButton*>("ButtonCorrection")->click();
-        auto* tool = qobject_cast<TForm7*>(form->monitorWindows().correctionWindow(0));
-        EXPECT_NE(tool, nullptr);
-        if (!tool)
-            return nullptr;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(tool));
-        EXPECT_TRUE(QTest::qWaitFor([tool] { return tool->model().CurSeries().has_value(); }, 5000));
-        QApplication::setActiveWindow(tool);
-        return tool;
-    }
     // Raises point 128 by 104 with its shoulders: a kink for the smoothing to take out.
     static void kink(TForm7* tool)
     {
         for (int i = 0; i < 4; ++i)
-            QTest::keyClick(tool->findChild<QSpinBox*>("EditPoint"), Qt::Key_Up,
-                            Qt::ControlModifier | Qt::ShiftModifier);
+            key(tool, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
     }
     static QWidget* chartViewport(TForm7* tool)
     {
@@ -117,6 +72,20 @@ protected:
     {
         return qobject_cast<TForm15*>(
             form->monitorWindows()[0].TestTables[SmoothingTools::kSmoothingWindowSlot].data());
+    }
+    // Opens the fit window with the chart menu's `item` and waits until it shows; null if it
+    // did not.
+    TForm15* openFitWindow(TForm7* tool, const char* item) const
+    {
+        QMenu* menu = rightClick(tool);
+        EXPECT_TRUE(menu) << "the chart's menu opens";
+        if (!menu)
+            return nullptr;
+        choose(menu, item);
+        TForm15* fit = fitWindow();
+        const bool shown = fit && QTest::qWaitForWindowExposed(fit);
+        EXPECT_TRUE(shown) << "the fit window shows";
+        return shown ? fit : nullptr;
     }
     // The working curves R, G, B as the display would get them.
     static tramparray rampOf(const Coordin& curves)
@@ -215,12 +184,8 @@ TEST_F(Smoothing, TheFitWindowRefitsFromOneBaseAndUndoAfterItGoesBackToBeforeThe
     // The full-width edit (the display shows it narrowed while the point is edited).
     const tramparray kinked = rampOf(tool->model().Series());
 
-    QMenu* menu = rightClick(tool);
-    ASSERT_TRUE(menu);
-    choose(menu, "Аппроксимировать по всем точкам (штрафной сплайн)");
-    TForm15* fit = fitWindow();
+    TForm15* fit = openFitWindow(tool, "Аппроксимировать по всем точкам (штрафной сплайн)");
     ASSERT_TRUE(fit);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fit));
     EXPECT_EQ(QApplication::activeModalWidget(), fit) << "the tool takes no input meanwhile";
     EXPECT_EQ(fit->frameGeometry().topLeft(), tool->frameGeometry().topLeft() + QPoint(10, 10));
     EXPECT_EQ(fit->findChild<QLabel*>("DegreeFreedomLimit")->text(), " (4...768):");
@@ -280,11 +245,8 @@ TEST_F(Smoothing, SliderStepsFasterThanTheFitsCoalesceIntoOneFitOfTheLastPositio
     TForm7* tool = openTool();
     ASSERT_TRUE(tool);
     kink(tool);
-    QMenu* menu = rightClick(tool);
-    ASSERT_TRUE(menu);
-    choose(menu, "Аппроксимировать по автоточкам (штрафной сплайн)");
-    TForm15* fit = fitWindow();
-    ASSERT_TRUE(fit && QTest::qWaitForWindowExposed(fit));
+    TForm15* fit = openFitWindow(tool, "Аппроксимировать по автоточкам (штрафной сплайн)");
+    ASSERT_TRUE(fit);
     EXPECT_EQ(fit->findChild<QLabel*>("DegreeFreedomLimit")->text(), " (4...99):");
     ASSERT_TRUE(QTest::qWaitFor([&] { return fit->windowTitle() == "Аппроксимация выполнена"; }, 5000));
     QTest::qWait(20); // the first fit has run
@@ -311,11 +273,8 @@ TEST_F(Smoothing, ClosingTheToolDuringADragLeavesTheRestorePointOnTheMonitor)
     TForm7* tool = openTool();
     ASSERT_TRUE(tool);
     kink(tool);
-    QMenu* menu = rightClick(tool);
-    ASSERT_TRUE(menu);
-    choose(menu, "Аппроксимировать по всем точкам (штрафной сплайн)");
-    TForm15* fit = fitWindow();
-    ASSERT_TRUE(fit && QTest::qWaitForWindowExposed(fit));
+    TForm15* fit = openFitWindow(tool, "Аппроксимировать по всем точкам (штрафной сплайн)");
+    ASSERT_TRUE(fit);
     int fits = 0;
     QObject::connect(fit, &TForm15::fitted, fit, [&fits] { ++fits; });
     // The first fit may have run while the window was being shown: a step of its own is awaited.

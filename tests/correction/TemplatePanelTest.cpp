@@ -4,9 +4,7 @@
 #include "correction/TForm7.h"
 #include "correction/TemplateFile.h"
 
-#include "SimulatedDisplays.h"
-#include "TRampelloForm1.h"
-#include "WidgetTestApplication.h"
+#include "CorrectionWindowFixture.h"
 
 #include <QChart>
 #include <QChartView>
@@ -54,51 +52,25 @@ std::string templateText(const std::string& caption, const std::map<int, int>& d
     return text;
 }
 
-class Bending : public testing::Test
+class Bending : public test::CorrectionWindowFixture
 {
 protected:
-    test::TemporaryFolder home;
-    test::TemporaryFolder program;
-    test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
-    std::unique_ptr<DisplayGamma> backend;
-    std::unique_ptr<TRampelloForm1> form;
     TForm7* tool = nullptr;
 
     std::string templateFolder() const { return program.path() + "/" + kTemplFolder; }
 
     void SetUp() override
     {
-        test::widgetApplication();
-        ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
-        displays.setRamp("one", sampleRamp(1));
-        displays.setRamp("two", sampleRamp(2));
-        backend = openSimulatedDisplayGamma(displays.folder());
-        form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
-        form->FirstDisplay();
-        form->show();
+        CorrectionWindowFixture::SetUp();
         // One slider step per unit of the template's largest delta.
-        form->MyMonitors()[0].VisCalVal.Mas = 1;
-    }
-    void TearDown() override
-    {
-        if (auto* open = qobject_cast<TForm7*>(form->monitorWindows().correctionWindow(0)))
-            open->closeWithoutAsking();
-        form.reset();
+        settings().Mas = 1;
     }
 
     // Opens the tool of the first monitor; returns the texts of the messages it showed.
     std::vector<std::string> openTool()
     {
-        std::vector<std::string> messages = test::answeringMessageBoxes(
-            [this] { form->findChild<QPushButton*>("ButtonCorrection")->click(); });
-        tool = qobject_cast<TForm7*>(form->monitorWindows().correctionWindow(0));
-        EXPECT_NE(tool, nullptr);
-        if (!tool)
-            return messages;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(tool));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return tool->model().CurSeries().has_value(); }, 5000));
-        QApplication::setActiveWindow(tool);
+        std::vector<std::string> messages;
+        tool = CorrectionWindowFixture::openTool(0, &messages);
         return messages;
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const

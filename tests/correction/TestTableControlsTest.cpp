@@ -9,10 +9,8 @@
 #include "correction/TForm7.h"
 #include "correction/TestTableTool.h"
 
+#include "CorrectionWindowFixture.h"
 #include "RowName.h"
-#include "SimulatedDisplays.h"
-#include "TRampelloForm1.h"
-#include "WidgetTestApplication.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -33,54 +31,21 @@
 namespace rampello {
 namespace {
 
-class CorrectionTestTables : public testing::Test
+using test::PrintTo;
+
+class CorrectionTestTables : public test::CorrectionWindowFixture
 {
 protected:
-    test::TemporaryFolder home;
-    test::TemporaryFolder program;
-    test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
-    std::unique_ptr<DisplayGamma> backend;
-    std::unique_ptr<TRampelloForm1> form;
-
-    void SetUp() override
+    // A known target gamma at every point: the user's own, typed as free text.
+    void beforeShow() override
     {
-        test::widgetApplication();
-        ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
-        backend = openSimulatedDisplayGamma(displays.folder());
-        form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
-        form->FirstDisplay();
-        // A known target gamma at every point: the user's own, typed as free text.
         for (int Mon = 0; Mon < 2; ++Mon) {
-            TVisCalVal& settings = form->MyMonitors()[Mon].VisCalVal;
-            settings.ColorSpaceName = "Пользовательское";
-            settings.CustomGamma = 2.2;
+            settings(Mon).ColorSpaceName = "Пользовательское";
+            settings(Mon).CustomGamma = 2.2;
         }
-        form->show();
-    }
-    void TearDown() override
-    {
-        if (TForm7* open = tool())
-            open->closeWithoutAsking();
-        form.reset();
     }
 
-    TForm7* tool() const { return qobject_cast<TForm7*>(form->monitorWindows().correctionWindow(0)); }
-    TVisCalVal& settings() const { return form->MyMonitors()[0].VisCalVal; }
-
-    // Opens monitor 1's tool with the main window's button and waits for its brightness channel.
-    TForm7* openTool()
-    {
-        form->findChild<QPushButton*>("ButtonCorrection")->click();
-        TForm7* opened = tool();
-        EXPECT_NE(opened, nullptr);
-        if (!opened)
-            return nullptr;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(opened));
-        EXPECT_TRUE(QTest::qWaitFor([opened] { return opened->model().CurSeries().has_value(); }, 5000));
-        QApplication::setActiveWindow(opened);
-        return opened;
-    }
+    TForm7* tool() const { return toolOf(0); }
     void closeTool()
     {
         tool()->closeWithoutAsking();
@@ -102,7 +67,7 @@ protected:
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
-        QTest::keyClick(tool()->findChild<QSpinBox*>("EditPoint"), key, modifiers);
+        CorrectionWindowFixture::key(tool(), key, modifiers);
     }
     double mark(const char* title) const
     {
