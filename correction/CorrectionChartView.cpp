@@ -55,6 +55,8 @@ CorrectionChartView::CorrectionChartView(QWidget* parent) : QChartView(new QChar
     setRenderHint(QPainter::Antialiasing, false);
     setRubberBand(QChartView::NoRubberBand);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // The caption above the chart, which is in the window's Tab order.
+    setAccessibleName(tr("Графики LUT"));
 
     m_axisX = new QValueAxis;
     m_axisY = new QValueAxis;

@@ -160,10 +160,26 @@ void TemplatePanel::LoadTemplCurves(const std::string& programFolder)
         m_radios->addButton(radio, int(n));
         m_radioColumn->insertWidget(int(n), radio);
     }
+    placeRadiosInTabOrder();
     const size_t chosen =
         rampello::chooseTemplCurve(m_hooks.settings().CurrentTemplCurve, m_TemplCurvesArr.size());
     m_TemplCurve = m_TemplCurvesArr[chosen];
     m_radios->button(int(chosen))->setChecked(true);
+}
+
+// Radios made as the profiles are read stand apart in the window's Tab order; they go just before
+// the slider they choose the profile for, so that Tab walks the panel from top to bottom.
+void TemplatePanel::placeRadiosInTabOrder()
+{
+    QWidget* before = m_slider->previousInFocusChain();
+    while (before != m_slider && (before->focusPolicy() == Qt::NoFocus || before->parentWidget() == this))
+        before = before->previousInFocusChain();
+    if (before == m_slider)
+        return;
+    for (QAbstractButton* radio : m_radios->buttons()) {
+        QWidget::setTabOrder(before, radio);
+        before = radio;
+    }
 }
 
 void TemplatePanel::chooseTemplCurve(int tag)

@@ -87,6 +87,7 @@ private:
     void startBend(BendSide side);
     void zoom();
     void setSide(BendSide side);
+    void placeRadiosInTabOrder();
     void chooseTemplCurve(int tag);
     void ApplyBend(int position);
     void endBendCycle();
