@@ -4,6 +4,7 @@
 
 #include "BusNames.h"
 #include "ColorSpace.h"
+#include "OnXServer.h"
 #include "ProgramRun.h"
 #include "RunningProgram.h"
 #include "SessionBus.h"
@@ -46,26 +47,10 @@ protected:
 
     std::string xdotool(const std::vector<std::string>& arguments) const
     {
-        const test::ProgramResult result =
-            test::runProgram("/usr/bin/xdotool", arguments, {{"DISPLAY", server.display()}}, 20s);
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        return result.out;
+        return test::xdotool(server.display(), arguments);
     }
     // The first visible window whose name matches, waiting for it to appear.
-    std::string window(const std::string& name) const
-    {
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            const test::ProgramResult found =
-                test::runProgram("/usr/bin/xdotool", {"search", "--onlyvisible", "--name", name},
-                                 {{"DISPLAY", server.display()}}, 20s);
-            std::istringstream lines(found.out);
-            std::string id;
-            if (found.exitCode == 0 && std::getline(lines, id) && !id.empty())
-                return id;
-            std::this_thread::sleep_for(100ms);
-        }
-        return {};
-    }
+    std::string window(const std::string& name) const { return test::visibleWindow(server.display(), name); }
     // X, Y, WIDTH, HEIGHT of a window.
     ScreenRect geometry(const std::string& id) const
     {
@@ -118,12 +103,7 @@ TEST_F(CorrectionTablesOnX, TableOneFollowsThePointOnTheScreenAndThePipetteToggl
             adobe = &space;
     ASSERT_TRUE(adobe) << "the default colour space of a new monitor";
 
-    test::RunningProgram rampello(program.file("Rampello"), {},
-                                  {{"DISPLAY", server.display()},
-                                   {"RAMPELLO_DISPLAYS", ""},
-                                   {"QT_QPA_PLATFORM", ""},
-                                   {"XDG_DATA_HOME", home.file("data")},
-                                   {"XDG_CONFIG_HOME", home.file("config")}});
+    test::RunningProgram rampello(program.file("Rampello"), {}, test::onServer(server, home));
     ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 30s), uint(rampello.pid())) << rampello.err();
     const std::string main = window("^Rampello v");
     ASSERT_FALSE(main.empty()) << rampello.err();

@@ -4,6 +4,7 @@
 
 #include "AutostartEntry.h"
 #include "BusNames.h"
+#include "OnXServer.h"
 #include "ProgramRun.h"
 #include "RunningProgram.h"
 #include "SimulatedDisplays.h"
@@ -33,26 +34,12 @@ protected:
     // xdotool on the test's server, on X screen `screen`; its standard output.
     std::string xdotool(const std::vector<std::string>& arguments, int screen = 0) const
     {
-        const test::ProgramResult result =
-            test::runProgram("/usr/bin/xdotool", arguments,
-                             {{"DISPLAY", server.display() + "." + std::to_string(screen)}}, 20s);
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        return result.out;
+        return test::xdotool(server.display() + "." + std::to_string(screen), arguments);
     }
     // The first window whose name matches, waiting for it to appear.
     std::string window(const std::string& name, int screen) const
     {
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            const test::ProgramResult found =
-                test::runProgram("/usr/bin/xdotool", {"search", "--onlyvisible", "--name", name},
-                                 {{"DISPLAY", server.display() + "." + std::to_string(screen)}}, 20s);
-            std::istringstream lines(found.out);
-            std::string id;
-            if (found.exitCode == 0 && std::getline(lines, id) && !id.empty())
-                return id;
-            std::this_thread::sleep_for(100ms);
-        }
-        return {};
+        return test::visibleWindow(server.display() + "." + std::to_string(screen), name);
     }
     // The height of a window, from xdotool.
     int heightOf(const std::string& window) const
@@ -93,12 +80,7 @@ TEST_F(CorrectionToolOnX, ToolOnTheSecondMonitorPreviewsThereAloneAndNoRestoresI
 {
     server.setCrtcGamma(0, test::sampleRamp(1));
     server.setCrtcGamma(1, test::sampleRamp(2));
-    test::RunningProgram rampello(test::programPath("Rampello"), {},
-                                  {{"DISPLAY", server.display()},
-                                   {"RAMPELLO_DISPLAYS", ""},
-                                   {"QT_QPA_PLATFORM", ""},
-                                   {"XDG_DATA_HOME", home.file("data")},
-                                   {"XDG_CONFIG_HOME", home.file("config")}});
+    test::RunningProgram rampello(test::programPath("Rampello"), {}, test::onServer(server, home));
     ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 30s), uint(rampello.pid())) << rampello.err();
     const std::string main = window("^Rampello v", 0);
     ASSERT_FALSE(main.empty()) << rampello.err();
@@ -202,11 +184,7 @@ TEST_F(CorrectionToolOnX, TheToolAsksTheRunningRampwardenAndItsWarningFollowsThe
     writeFileAtomically(second, test::crv3Text(test::sampleRamp(2)));
     const AutostartEntry entry(home.file("config/autostart/Rampello.desktop"));
     ASSERT_TRUE(entry.write(autoloadValue("/opt/rampello/Rampello", {{first, true}, {second, true}})));
-    const std::map<std::string, std::string> environment{{"DISPLAY", server.display()},
-                                                         {"RAMPELLO_DISPLAYS", ""},
-                                                         {"QT_QPA_PLATFORM", ""},
-                                                         {"XDG_DATA_HOME", home.file("data")},
-                                                         {"XDG_CONFIG_HOME", home.file("config")}};
+    const std::map<std::string, std::string> environment = test::onServer(server, home);
     test::RunningProgram rampwarden(test::programPath("Rampwarden"), {"/t200"}, environment);
     ASSERT_EQ(test::serviceProcess(bus::kOverseerService, 30s), uint(rampwarden.pid())) << rampwarden.err();
     test::RunningProgram rampello(test::programPath("Rampello"), {}, environment);

@@ -2,6 +2,7 @@
 // notices reach it.
 
 #include "BusNames.h"
+#include "OnXServer.h"
 #include "ProgramRun.h"
 #include "RunningProgram.h"
 #include "TextFile.h"
@@ -24,11 +25,7 @@ TEST(RampelloOnTheBus, TheFirstInstanceOwnsTheNameAndTakesTheOverseersNotices)
 {
     test::XvfbServer server;
     test::TemporaryFolder home;
-    const std::map<std::string, std::string> environment{{"DISPLAY", server.display()},
-                                                         {"RAMPELLO_DISPLAYS", ""},
-                                                         {"QT_QPA_PLATFORM", ""},
-                                                         {"XDG_DATA_HOME", home.file("data")},
-                                                         {"XDG_CONFIG_HOME", home.file("config")}};
+    const std::map<std::string, std::string> environment = test::onServer(server, home);
 
     const test::RunningProgram first(test::programPath("Rampello"), {}, environment);
     ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 10s), uint(first.pid())) << first.err();
@@ -60,12 +57,7 @@ TEST(RampelloTerminated, WritesItsSettingsAsClosingTheWindowDoes)
     test::XvfbServer server;
     test::TemporaryFolder home;
     const std::string settingsFile = home.file("data") + "/Vortanov/Rampello/Rampello.ini";
-    test::RunningProgram rampello(test::programPath("Rampello"), {},
-                                  {{"DISPLAY", server.display()},
-                                   {"RAMPELLO_DISPLAYS", ""},
-                                   {"QT_QPA_PLATFORM", ""},
-                                   {"XDG_DATA_HOME", home.file("data")},
-                                   {"XDG_CONFIG_HOME", home.file("config")}});
+    test::RunningProgram rampello(test::programPath("Rampello"), {}, test::onServer(server, home));
     ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 30s), uint(rampello.pid())) << rampello.err();
     ASSERT_FALSE(fileExists(settingsFile)) << "written before the end";
 
