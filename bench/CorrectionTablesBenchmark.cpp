@@ -3,7 +3,7 @@
 // (the stripe pair, the marks and the drawing of every table), the same painted on the screen,
 // and one point step from the key to the ramp in the CRTC, the tables and the chart painted.
 
-#include "CorrectionToolOnX.h"
+#include "MainWindowOnX.h"
 
 #include <QApplication>
 #include <QKeyEvent>

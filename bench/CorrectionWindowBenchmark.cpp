@@ -3,7 +3,7 @@
 // chart's share is measured alone: it runs after the preview, once the input waiting is handled.
 // Also one step of the bending slider to the CRTC.
 
-#include "CorrectionToolOnX.h"
+#include "MainWindowOnX.h"
 
 #include <QApplication>
 #include <QKeyEvent>

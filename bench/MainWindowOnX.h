@@ -1,7 +1,7 @@
 #pragma once
-// The correction window of the first monitor on a private real X server (Xvfb, the xcb platform),
-// opened from the main window with its button, for the benchmarks of the window's work. The
-// first CRTC holds sampleRamp(1); the settings live in a fresh home.
+// The main window on a private real X server (Xvfb) for the benchmarks of the windows' work, and
+// the correction window of the first monitor opened from it with its button. The CRTC of X screen
+// N holds sampleRamp(N + 1); the settings live in a fresh home.
 
 #include "ProgramRun.h"
 #include "SimulatedDisplays.h"
@@ -16,42 +16,61 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace rampello::bench {
 
-struct CorrectionToolOnX
+struct MainWindowOnX
 {
     test::XvfbServer server;
     test::TemporaryFolder home;
     test::TemporaryFolder program;
     std::unique_ptr<DisplayGamma> display;
     std::unique_ptr<TRampelloForm1> form;
-    TForm7* tool = nullptr;
 
-    // `prepare` sets the main window's settings once the monitors are read, before it shows.
-    CorrectionToolOnX(const std::vector<test::ScreenSize>& screens,
-                      const std::function<void(TRampelloForm1&)>& prepare = {})
+    // `platform`: Qt's platform plugin ("xcb" to paint on the server; the gamma ramps are the
+    // server's either way). `prepare` sets the main window's settings once the monitors are read,
+    // before it shows.
+    MainWindowOnX(const std::vector<test::ScreenSize>& screens, const char* platform,
+                  const std::function<void(TRampelloForm1&)>& prepare = {})
         : server(screens)
     {
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ::setenv("QT_QPA_PLATFORM", platform, 1);
         ::setenv("DISPLAY", server.display().c_str(), 1);
         ::unsetenv("RAMPELLO_DISPLAYS");
         ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
         static int argc = 1;
-        static char name[] = "bench_correction";
+        static char name[] = "rampello_bench";
         static char* argv[] = {name, nullptr};
+        // Left to the end of the process: Qt tears itself down in its own order then.
         if (!QApplication::instance())
             new QApplication(argc, argv);
-        server.setCrtcGamma(0, test::sampleRamp(1));
+        for (int screen = 0; screen < int(screens.size()); ++screen)
+            server.setCrtcGamma(screen, test::sampleRamp(screen + 1));
         display = openDisplayGamma();
         form = std::make_unique<TRampelloForm1>(*display, ProgramPaths{program.path() + "/", "Rampello"});
         form->FirstDisplay();
         if (prepare)
             prepare(*form);
         form->show();
+        QApplication::processEvents();
+    }
+    MainWindowOnX(const MainWindowOnX&) = delete;
+    MainWindowOnX& operator=(const MainWindowOnX&) = delete;
+};
+
+// The correction window painting on the server (the xcb platform).
+struct CorrectionToolOnX : MainWindowOnX
+{
+    TForm7* tool = nullptr;
+
+    explicit CorrectionToolOnX(const std::vector<test::ScreenSize>& screens,
+                               const std::function<void(TRampelloForm1&)>& prepare = {})
+        : MainWindowOnX(screens, "xcb", prepare)
+    {
         form->findChild<QPushButton*>("ButtonCorrection")->click();
         tool = qobject_cast<TForm7*>(form->monitorWindows().correctionWindow(0));
         // The tool selects the brightness channel shortly after it shows.
@@ -67,8 +86,6 @@ struct CorrectionToolOnX
             tool->closeWithoutAsking();
         form.reset();
     }
-    CorrectionToolOnX(const CorrectionToolOnX&) = delete;
-    CorrectionToolOnX& operator=(const CorrectionToolOnX&) = delete;
 
     bool opened() const { return tool && tool->model().CurSeries(); }
 };
