@@ -1,6 +1,8 @@
 #pragma once
 // The editor of the LUT table's cells hands every keystroke to the table at once, so that a
 // command given while a cell is being edited (a key such as Shift+Ctrl+S) sees what was typed.
+// Tab walks the cells; Ctrl+Tab and Ctrl+Shift+Tab leave the table for the window's other
+// controls, as in other editors that keep Tab for themselves.
 
 #include <QStyledItemDelegate>
 
@@ -18,6 +20,9 @@ public:
                           const QModelIndex& index) const override;
     // An editor already showing the cell's text is left alone, so that its cursor stays put.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     QAbstractItemModel& m_model;

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -766,6 +767,9 @@ void TForm7::FormShow()
 
               for (const TColorSpace& entry : m_colorSpaces)
                   m_colorSpace->addItem(QString::fromStdString(entry.Caption));
+              // The panel is narrow; the open list shows whole captions.
+              m_colorSpace->view()->setMinimumWidth(m_colorSpace->view()->sizeHintForColumn(0) +
+                                                    m_colorSpace->view()->frameWidth() * 2);
               const int entry = ColorSpaceBox::entryNamed(m_colorSpaces, settings.ColorSpaceName);
               if (entry > 0) {
                   m_colorSpace->setCurrentIndex(entry);

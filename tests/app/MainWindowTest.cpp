@@ -340,6 +340,36 @@ TEST_F(MainWindow, SelectingACellTakesTheTableOverAndRedrawsTheGraphs)
     EXPECT_EQ(displays.ramp("one"), sampleRamp(1)) << "only the table and graphs change";
 }
 
+TEST_F(MainWindow, TabWalksTheCellsAndCtrlTabLeavesTheTable)
+{
+    open();
+    showActive();
+    QTableView* view = table();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(40, 1));
+    const auto inTable = [view] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus == view || view->isAncestorOf(focus);
+    };
+    ASSERT_TRUE(inTable());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(inTable()) << "Tab moves to the next cell";
+    EXPECT_EQ(view->currentIndex().column(), 2);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_FALSE(inTable()) << "Ctrl+Tab goes on to the window's next control";
+    EXPECT_EQ(view->currentIndex().column(), 2) << "and leaves the current cell alone";
+
+    QWidget* next = QApplication::focusWidget();
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(inTable()) << "Shift+Tab comes back";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(inTable()) << "Ctrl+Shift+Tab leaves backwards";
+    EXPECT_NE(QApplication::focusWidget(), next);
+}
+
 TEST_F(MainWindow, AWriteTheDisplayRefusesShowsTheErrorCode)
 {
     open("adapter\tA\t1\tCard\nmonitor\tone\t3\tMonitor\twrite\n");

@@ -10,8 +10,10 @@
 
 #include "CorrectionWindowFixture.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QToolButton>
@@ -120,6 +122,28 @@ TEST_F(CorrectionKeyboard, TabReachesEveryNamedControlAndTheProfilesStandBeforeT
             << "and after the autopoint buttons above it";
         EXPECT_NE(indexOf(chain, "GammaSlider"), -1);
     }
+}
+
+TEST_F(CorrectionKeyboard, TheColourSpaceBoxIsLabelledByItsCaptionAndItsListShowsWholeCaptions)
+{
+    TForm7* tool = openTool();
+    ASSERT_TRUE(tool);
+    tool->setExtraPanelOpen(true);
+    auto* box = tool->findChild<QComboBox*>("ComboColorSpace");
+    ASSERT_TRUE(box);
+    // Qt on Linux names an editable box by its text and says its caption through the label
+    // relation, as screen readers there expect.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    ASSERT_TRUE(accessible);
+    const auto labels = accessible->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), "Цв. простр.");
+    ASSERT_GT(box->count(), 1);
+    int widest = 0;
+    for (int item = 0; item < box->count(); ++item)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(item)));
+    EXPECT_GT(widest, box->width()) << "the fixture has a caption wider than the narrow panel";
+    EXPECT_GE(box->view()->minimumWidth(), widest) << "the open list is not cut to the panel";
 }
 
 TEST_F(CorrectionKeyboard, TheMenuKeyOpensTheTablesMenuAndTheFitWindowIsWalkedAndClosedWithKeys)
