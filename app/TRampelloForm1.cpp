@@ -95,9 +95,8 @@ TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidge
     m_ui->MonitorTabs->setShape(QTabBar::RoundedWest);
     m_ui->MonitorTabs->setDrawBase(false);
     m_ui->MonitorTabs->setExpanding(false);
-    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    m_ui->WarningSign->setPixmap(warningIcon.pixmap(20, 20));
-    m_ui->ButtonShowWarning->setIcon(warningIcon);
+    // The warning sign is drawn when the autoload warning is first shown, not before: asking the
+    // style for it searches the icon themes, which a start without the warning can do without.
     m_ui->ButtonShowWarning->setIconSize(QSize(14, 14));
     for (QWidget* widget : findChildren<QWidget*>())
         widget->setToolTipDuration(kHintDurationMs);
@@ -971,6 +970,11 @@ void TRampelloForm1::TestWarningRegPath()
 
 void TRampelloForm1::setAutoloadWarningShown(bool shown)
 {
+    if (shown && m_ui->WarningSign->pixmap().isNull()) {
+        const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        m_ui->WarningSign->setPixmap(warningIcon.pixmap(20, 20));
+        m_ui->ButtonShowWarning->setIcon(warningIcon);
+    }
     m_ui->AutoloadWarning->setVisible(shown);
     m_ui->ButtonShowWarning->setVisible(false);
 }

@@ -1,6 +1,8 @@
 // Rampello's main window start as a whole process, from exec to the first map of its window on a
 // private Xvfb, side by side with a ten-line Qt Widgets program (qt_window_floor). An X client of
-// the benchmark's own watches the root windows for the MapNotify; the program is then ended.
+// the benchmark's own watches the root windows for the MapNotify; the program is then stopped,
+// the CPU time its threads have run so far is read (cpu_ratio: steadier than wall time on a busy
+// machine), and it is ended.
 
 #include "PairedRuns.h"
 #include "ProgramRun.h"
@@ -11,14 +13,30 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <poll.h>
 
 namespace {
 
 using namespace rampello;
 
-// Starts `path` and waits for the first top-level window it maps. Wall time to that map; CPU
-// and peak memory of the whole run up to its end (SIGTERM right after the map).
+// The time all threads of `pid` have spent on a CPU so far, from the scheduler's statistics.
+double cpuMsSoFar(pid_t pid)
+{
+    double total = 0;
+    std::error_code error;
+    const std::filesystem::path tasks = std::filesystem::path("/proc") / std::to_string(pid) / "task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stats(task.path() / "schedstat");
+        unsigned long long runNs = 0;
+        if (stats >> runNs)
+            total += double(runNs) / 1e6;
+    }
+    return total;
+}
+
+// Starts `path` and waits for the first top-level window it maps. Wall and CPU time to that map;
+// peak memory of the whole run up to its end (SIGTERM right after the map).
 bench::RunCost timeToFirstMap(Display* display, const std::string& path,
                               const std::map<std::string, std::string>& environment)
 {
@@ -41,6 +59,13 @@ bench::RunCost timeToFirstMap(Display* display, const std::string& path,
         }
     }
     cost.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (mapped) {
+        ::kill(pid, SIGSTOP);
+        int stopped = 0;
+        ::waitpid(pid, &stopped, WUNTRACED);
+        cost.cpuMs = cpuMsSoFar(pid);
+        ::kill(pid, SIGCONT);
+    }
     ::kill(pid, SIGTERM);
     int status = 0;
     rusage usage{};

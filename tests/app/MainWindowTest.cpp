@@ -15,11 +15,13 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTableView>
@@ -592,6 +594,41 @@ TEST_F(MainWindow, TheAutoloadWarningShowsWhenTheStartUpEntryNamesAnotherProgram
     form->TestWarningRegPath();
     EXPECT_FALSE(warning->isVisible());
     EXPECT_FALSE(smallSign->isVisible());
+}
+
+// The warning sign is fetched from the style only when the warning first shows: it must be there
+// whether the warning shows at the start or appears later (the settings dialog rechecks the entry).
+TEST_F(MainWindow, TheAutoloadWarningCarriesItsSignWhetherShownAtTheStartOrLater)
+{
+    const QImage sign =
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(20, 20).toImage();
+    const auto expectSigns = [this, &sign] {
+        ASSERT_TRUE(child<QWidget>("AutoloadWarning")->isVisible());
+        EXPECT_EQ(child<QLabel>("WarningSign")->pixmap().toImage(), sign);
+        // The small sign that stands in for the hidden warning shows the same icon.
+        QTest::mouseClick(child<QToolButton>("ButtonHideWarning"), Qt::LeftButton);
+        auto* smallSign = child<QToolButton>("ButtonShowWarning");
+        ASSERT_TRUE(smallSign->isVisible());
+        EXPECT_FALSE(smallSign->icon().isNull());
+        EXPECT_EQ(smallSign->icon().pixmap(20, 20).toImage(), sign);
+    };
+    AutostartEntry entry;
+
+    SCOPED_TRACE("shown at the start");
+    ASSERT_TRUE(entry.write(autoloadValue("/old/place/Rampello", {{"/c/a.crv3", true}})));
+    open();
+    showActive();
+    expectSigns();
+
+    SCOPED_TRACE("shown while the window is open");
+    ASSERT_TRUE(entry.write(autoloadValue(program.path() + "/Rampello", {{"/c/a.crv3", true}})));
+    form.reset();
+    open();
+    showActive();
+    ASSERT_FALSE(child<QWidget>("AutoloadWarning")->isVisible());
+    ASSERT_TRUE(entry.write(autoloadValue("/old/place/Rampello", {{"/c/a.crv3", true}})));
+    form->TestWarningRegPath();
+    expectSigns();
 }
 
 TEST_F(MainWindow, ClosingWritesTheSettingsThatTheNextStartReads)
