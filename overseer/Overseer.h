@@ -55,6 +55,9 @@ public:
     // The display's change signal (DisplayGamma::changeSignal) for the program to watch; -1 when
     // there is none (any more).
     int displayChangeSignal() const { return m_display.changeSignal(); }
+    // The program watches the change signal and calls displayNews() whenever it fires: checks
+    // then leave the display's descriptor alone.
+    void watchDisplayChanges() { m_display.setChangeSignalWatched(true); }
     // The change signal fired. When the monitors changed and it is watching, the check runs at
     // once: a monitor plugged in gets its file without waiting for the interval.
     void displayNews();
@@ -73,7 +76,10 @@ public:
     const std::vector<TMyMonitor>& monitors() const { return m_monitors; }
 
 private:
+    // The monitor table, found anew when the display's layout may have changed, and each
+    // monitor's LUT.
     void findMonitors();
+    void enumerate();
     std::optional<std::string> readEntry();
     void checkItem(int index, const std::string& item);
     void writeDifferences(int index, const TMyMonitor& monitor, DifferencesMoment moment);
@@ -87,6 +93,7 @@ private:
     const tramparray m_identity;
 
     std::vector<TMyMonitor> m_monitors;
+    std::optional<unsigned long> m_layoutVersion; // the display's layout the table was found in
     // Per monitor: the curve file its FromFileRampArray holds the last good read of, and that
     // file's stamp then.
     struct FileRead

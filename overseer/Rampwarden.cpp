@@ -65,6 +65,7 @@ Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConn
     // interval. Between reports the descriptor is silent: watching it costs nothing.
     if (const int signal = m_overseer.displayChangeSignal(); signal >= 0) {
         m_displayNews = std::make_unique<QSocketNotifier>(signal, QSocketNotifier::Read);
+        m_overseer.watchDisplayChanges();
         connect(m_displayNews.get(), &QSocketNotifier::activated, this, [this] {
             m_overseer.displayNews();
             if (m_overseer.displayChangeSignal() < 0)
@@ -107,9 +108,10 @@ void Rampwarden::start()
     // again after a restart: no polling for it.
     if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
         m_tray.show();
-    // The overseer only ever waits: it gives way to every other thread of the machine.
+    // The overseer only ever waits: it gives way to every other thread of the machine. What it
+    // starts (Rampello from its menu) runs as usual.
     sched_param idle{};
-    sched_setscheduler(0, SCHED_IDLE, &idle);
+    sched_setscheduler(0, SCHED_IDLE | SCHED_RESET_ON_FORK, &idle);
     m_hotKey.grab();
     m_checkTimer.start();
     tellRampello(1, false, QString::fromLatin1(bus::kRampelloService));
