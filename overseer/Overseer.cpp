@@ -76,11 +76,13 @@ void Overseer::enumerate()
     m_fileReads.resize(m_monitors.size());
 }
 
-std::optional<std::string> Overseer::readEntry()
+const std::optional<std::string>& Overseer::readEntry()
 {
     const std::optional<FileStamp> stamp = fileStamp(m_entry.path());
-    if (!unchangedSince(m_entryStamp, stamp))
+    if (!unchangedSince(m_entryStamp, stamp)) {
         m_entryValue = m_entry.read();
+        m_entryItems = m_entryValue ? autoloadItems(*m_entryValue) : std::vector<std::string>{};
+    }
     m_entryStamp = stamp;
     return m_entryValue;
 }
@@ -88,13 +90,13 @@ std::optional<std::string> Overseer::readEntry()
 void Overseer::check()
 {
     findMonitors();
-    const std::optional<std::string> value = readEntry();
+    const std::optional<std::string>& value = readEntry();
     if (!value || trim(*value).empty()) {
         notify(NoticeKind::Warning, m_texts.noAutoload, kShortNoticeMs);
         togglePause();
         return;
     }
-    const std::vector<std::string> items = autoloadItems(*value);
+    const std::vector<std::string>& items = m_entryItems; // checking an item reads no entry
     const int count = m_display.MonitorCount();
     for (int i = 0; i < int(items.size()); ++i) {
         if (i >= count) {

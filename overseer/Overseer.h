@@ -80,7 +80,8 @@ private:
     // monitor's LUT.
     void findMonitors();
     void enumerate();
-    std::optional<std::string> readEntry();
+    // The autoload value, read again when the entry's stamp changed.
+    const std::optional<std::string>& readEntry();
     void checkItem(int index, const std::string& item);
     void writeDifferences(int index, const TMyMonitor& monitor, DifferencesMoment moment);
     void notify(NoticeKind kind, std::string text, int timeoutMs);
@@ -104,6 +105,7 @@ private:
     std::vector<FileRead> m_fileReads;
     std::optional<FileStamp> m_entryStamp;
     std::optional<std::string> m_entryValue;
+    std::vector<std::string> m_entryItems; // the items of m_entryValue
     bool m_paused = false;
     bool m_countWarningShown = false; // the fewer-monitors warning since the last resume
     bool m_loadRequested = false;
