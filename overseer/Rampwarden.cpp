@@ -108,10 +108,9 @@ void Rampwarden::start()
     // again after a restart: no polling for it.
     if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
         m_tray.show();
-    // The overseer only ever waits: it gives way to every other thread of the machine. What it
-    // starts (Rampello from its menu) runs as usual.
+    // The overseer only ever waits: it gives way to every other thread of the machine.
     sched_param idle{};
-    sched_setscheduler(0, SCHED_IDLE | SCHED_RESET_ON_FORK, &idle);
+    sched_setscheduler(0, SCHED_IDLE, &idle);
     m_hotKey.grab();
     m_checkTimer.start();
     tellRampello(1, false, QString::fromLatin1(bus::kRampelloService));
