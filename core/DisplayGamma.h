@@ -66,9 +66,18 @@ public:
     // plugged in or out: a program that watches it learns of a change at once rather than at its
     // next enumeration. -1 when the backend has none.
     virtual int changeSignal() const { return -1; }
+    // The program watches changeSignal() and calls layoutChanged() each time it becomes readable:
+    // enumerations then take only the news already read off the connection instead of looking at
+    // the descriptor each time (news still unread wakes the program instead).
+    virtual void setChangeSignalWatched(bool watched) { (void)watched; }
     // Takes the display's news without waiting; true when the monitors may have changed since
     // the last enumeration (the next one then finds them anew).
     virtual bool layoutChanged() { return false; }
+    // Takes the news as an enumeration does and gives a number that stays the same for as long
+    // as the monitors an enumeration finds stay the same; it changes whenever they may have
+    // changed, whichever call took the news. Nothing when the backend cannot tell: only a new
+    // enumeration finds out then.
+    virtual std::optional<unsigned long> layoutVersion() { return std::nullopt; }
     // The monitor whose picture holds point (x, y), in device pixels, of the desktop the
     // program's windows are on; nothing when no monitor shows it or the backend cannot tell where
     // its monitors sit. Knows the monitors of the last enumeration.

@@ -266,7 +266,7 @@ public:
     void setNamesWanted(bool wanted) override
     {
         if (wanted != m_namesWanted)
-            m_layouts.clear();
+            dropLayouts();
         m_namesWanted = wanted;
     }
 
@@ -280,7 +280,17 @@ public:
         return xcb_get_file_descriptor(c);
     }
 
-    bool layoutChanged() override { return takeEvents(); }
+    void setChangeSignalWatched(bool watched) override { m_signalWatched = watched; }
+
+    bool layoutChanged() override { return takeEvents(true); }
+
+    std::optional<unsigned long> layoutVersion() override
+    {
+        takeEvents();
+        if (xcb_connection_has_error(m_connection->get()))
+            return std::nullopt;
+        return m_layoutVersion;
+    }
 
     unsigned long requestsSent() const { return m_connection->lastSequence(); }
 
@@ -295,6 +305,12 @@ private:
 
     int screenCount() const { return int(m_roots.size()); }
 
+    void dropLayouts()
+    {
+        m_layouts.clear();
+        ++m_layoutVersion;
+    }
+
     int screenOf(const std::string& adapterName) const
     {
         for (int screen = 0; screen < screenCount(); ++screen)
@@ -304,18 +320,23 @@ private:
     }
 
     // Takes the events the server has sent so far, without a round trip; the kept layout is
-    // dropped when one of them says it changed. True then.
-    bool takeEvents()
+    // dropped when one of them says it changed. True then. Events not yet read off the
+    // connection are looked for unless the program watches the descriptor for them (`look`
+    // false), which then wakes it.
+    bool takeEvents() { return takeEvents(!m_signalWatched); }
+    bool takeEvents(bool look)
     {
+        xcb_connection_t* c = m_connection->get();
         bool changed = false;
-        while (const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(m_connection->get())}) {
+        while (const XcbReply<xcb_generic_event_t> event{look ? xcb_poll_for_event(c)
+                                                              : xcb_poll_for_queued_event(c)}) {
             const int type = event->response_type & 0x7f;
             if (type == m_eventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
                 type == m_eventBase + XCB_RANDR_NOTIFY)
                 changed = true;
         }
         if (changed)
-            m_layouts.clear();
+            dropLayouts();
         return changed;
     }
 
@@ -480,7 +501,9 @@ private:
     int m_randrMinor;
     uint8_t m_eventBase;
     bool m_namesWanted = true;
+    bool m_signalWatched = false;
     std::map<int, ScreenLayout> m_layouts; // per screen, kept until RandR reports a change
+    unsigned long m_layoutVersion = 0;     // counts the times the kept layouts were dropped
 };
 
 } // namespace

@@ -33,6 +33,24 @@ void Overseer::notify(NoticeKind kind, std::string text, int timeoutMs)
 
 void Overseer::findMonitors()
 {
+    // The display vouches for an unchanged layout: the table stays, only the LUTs are read again.
+    const std::optional<unsigned long> layout = m_display.layoutVersion();
+    if (!layout || layout != m_layoutVersion) {
+        enumerate();
+        m_layoutVersion = layout;
+    }
+    // All LUTs are asked for before the first answer is awaited: one wait for the display.
+    for (TMyMonitor& monitor : m_monitors)
+        if (monitor.dc)
+            monitor.dc->requestGammaRamp();
+    for (TMyMonitor& monitor : m_monitors)
+        if (monitor.dc)
+            monitor.dc->GetDeviceGammaRamp(
+                monitor.FromLUTRampArray); // not tested: an unreadable LUT compares as zeros
+}
+
+void Overseer::enumerate()
+{
     for (TMyMonitor& monitor : m_monitors)
         monitor.dc.reset();
     // Entries that remain keep the file's LUT: points a file leaves out keep the last read.
@@ -56,21 +74,15 @@ void Overseer::findMonitors()
         });
     m_monitors.resize(size_t(entries));
     m_fileReads.resize(m_monitors.size());
-    // All LUTs are asked for before the first answer is awaited: one wait for the display.
-    for (TMyMonitor& monitor : m_monitors)
-        if (monitor.dc)
-            monitor.dc->requestGammaRamp();
-    for (TMyMonitor& monitor : m_monitors)
-        if (monitor.dc)
-            monitor.dc->GetDeviceGammaRamp(
-                monitor.FromLUTRampArray); // not tested: an unreadable LUT compares as zeros
 }
 
-std::optional<std::string> Overseer::readEntry()
+const std::optional<std::string>& Overseer::readEntry()
 {
     const std::optional<FileStamp> stamp = fileStamp(m_entry.path());
-    if (!unchangedSince(m_entryStamp, stamp))
+    if (!unchangedSince(m_entryStamp, stamp)) {
         m_entryValue = m_entry.read();
+        m_entryItems = m_entryValue ? autoloadItems(*m_entryValue) : std::vector<std::string>{};
+    }
     m_entryStamp = stamp;
     return m_entryValue;
 }
@@ -78,13 +90,13 @@ std::optional<std::string> Overseer::readEntry()
 void Overseer::check()
 {
     findMonitors();
-    const std::optional<std::string> value = readEntry();
+    const std::optional<std::string>& value = readEntry();
     if (!value || trim(*value).empty()) {
         notify(NoticeKind::Warning, m_texts.noAutoload, kShortNoticeMs);
         togglePause();
         return;
     }
-    const std::vector<std::string> items = autoloadItems(*value);
+    const std::vector<std::string>& items = m_entryItems; // checking an item reads no entry
     const int count = m_display.MonitorCount();
     for (int i = 0; i < int(items.size()); ++i) {
         if (i >= count) {

@@ -55,6 +55,9 @@ public:
     // The display's change signal (DisplayGamma::changeSignal) for the program to watch; -1 when
     // there is none (any more).
     int displayChangeSignal() const { return m_display.changeSignal(); }
+    // The program watches the change signal and calls displayNews() whenever it fires: checks
+    // then leave the display's descriptor alone.
+    void watchDisplayChanges() { m_display.setChangeSignalWatched(true); }
     // The change signal fired. When the monitors changed and it is watching, the check runs at
     // once: a monitor plugged in gets its file without waiting for the interval.
     void displayNews();
@@ -73,8 +76,12 @@ public:
     const std::vector<TMyMonitor>& monitors() const { return m_monitors; }
 
 private:
+    // The monitor table, found anew when the display's layout may have changed, and each
+    // monitor's LUT.
     void findMonitors();
-    std::optional<std::string> readEntry();
+    void enumerate();
+    // The autoload value, read again when the entry's stamp changed.
+    const std::optional<std::string>& readEntry();
     void checkItem(int index, const std::string& item);
     void writeDifferences(int index, const TMyMonitor& monitor, DifferencesMoment moment);
     void notify(NoticeKind kind, std::string text, int timeoutMs);
@@ -87,6 +94,7 @@ private:
     const tramparray m_identity;
 
     std::vector<TMyMonitor> m_monitors;
+    std::optional<unsigned long> m_layoutVersion; // the display's layout the table was found in
     // Per monitor: the curve file its FromFileRampArray holds the last good read of, and that
     // file's stamp then.
     struct FileRead
@@ -97,6 +105,7 @@ private:
     std::vector<FileRead> m_fileReads;
     std::optional<FileStamp> m_entryStamp;
     std::optional<std::string> m_entryValue;
+    std::vector<std::string> m_entryItems; // the items of m_entryValue
     bool m_paused = false;
     bool m_countWarningShown = false; // the fewer-monitors warning since the last resume
     bool m_loadRequested = false;

@@ -65,6 +65,7 @@ Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConn
     // interval. Between reports the descriptor is silent: watching it costs nothing.
     if (const int signal = m_overseer.displayChangeSignal(); signal >= 0) {
         m_displayNews = std::make_unique<QSocketNotifier>(signal, QSocketNotifier::Read);
+        m_overseer.watchDisplayChanges();
         connect(m_displayNews.get(), &QSocketNotifier::activated, this, [this] {
             m_overseer.displayNews();
             if (m_overseer.displayChangeSignal() < 0)

@@ -15,9 +15,46 @@
 
 #include <csignal>
 #include <cstdio>
+#include <initializer_list>
 #include <malloc.h>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Sets environment variables for the program's own start-up and puts back what was there before.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, QByteArray>> values)
+    {
+        for (const auto& [name, value] : values) {
+            m_before.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            qputenv(name, value);
+        }
+    }
+    ~ScopedEnvironment() { restore(); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+    void restore() const
+    {
+        for (const Before& before : m_before)
+            if (before.set)
+                qputenv(before.name, before.value);
+            else
+                qunsetenv(before.name);
+    }
+
+private:
+    struct Before
+    {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    std::vector<Before> m_before;
+};
 
 // The language identifier of the user's locale.
 int systemLanguageIdentifier()
@@ -43,9 +80,14 @@ int main(int argc, char* argv[])
     // each thread from dirtying an arena of its own. And Qt's own event dispatcher does what it
     // needs (timers, a few descriptors) without setting up a GLib main context.
     mallopt(M_ARENA_MAX, 1);
-    qputenv("QT_NO_GLIB", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen");
+    // Both settings are Rampwarden's own: the programs it starts (Rampello from its menu) get the
+    // environment it was given.
+    const ScopedEnvironment own(
+        {{"QT_NO_GLIB", "1"},
+         {"QT_QPA_PLATFORM",
+          qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+              ? QByteArray(qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen")
+              : qgetenv("QT_QPA_PLATFORM")}});
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kNoticeTitle));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -71,5 +113,6 @@ int main(int argc, char* argv[])
                       QApplication::applicationDirPath().toStdString());
     Rampwarden rampwarden(overseer, texts, bus);
     rampwarden.start();
+    own.restore(); // every thread that reads them has started
     return QApplication::exec();
 }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <poll.h>
+
 namespace rampello {
 namespace {
 
@@ -80,6 +83,48 @@ TEST_F(X11Backend, AnUnchangedLayoutIsKeptAndAChangeIsSeenAtTheNextEnumeration)
     table[1].origramparray = test::sampleRamp(13);
     ASSERT_TRUE(table.WriteToLUT(1)) << "the context of the output back on reaches its CRTC";
     EXPECT_EQ(server.crtcGamma(1), test::sampleRamp(13));
+}
+
+// Waits until `descriptor` can be read (the news has come), for a minute at the most.
+bool readable(int descriptor, int timeoutMs = 60000)
+{
+    pollfd watched{descriptor, POLLIN, 0};
+    return ::poll(&watched, 1, timeoutMs) == 1;
+}
+
+TEST_F(X11Backend, TheLayoutVersionChangesWithTheLayoutWhicheverCallTookTheNews)
+{
+    const auto backend = openX11DisplayGamma(server.display());
+    ASSERT_NE(backend, nullptr);
+    MonitorTable table(*backend);
+    table.FindMonitors();
+    const std::optional<unsigned long> found = backend->layoutVersion();
+    ASSERT_TRUE(found);
+    table.FindMonitors();
+    EXPECT_EQ(backend->layoutVersion(), found) << "the layout is unchanged";
+
+    server.setOutputEnabled(1, false);
+    EXPECT_EQ(backend->MonitorCount(), 1); // this call takes the news
+    EXPECT_NE(backend->layoutVersion(), found);
+}
+
+TEST_F(X11Backend, WatchedNewsNotYetReadIsLeftForTheSignal)
+{
+    const auto backend = openX11DisplayGamma(server.display());
+    ASSERT_NE(backend, nullptr);
+    backend->setChangeSignalWatched(true);
+    const int signal = backend->changeSignal();
+    ASSERT_GE(signal, 0);
+    ASSERT_EQ(backend->MonitorCount(), 2);
+    const std::optional<unsigned long> before = backend->layoutVersion();
+
+    server.setOutputEnabled(1, false);
+    ASSERT_TRUE(readable(signal));
+    EXPECT_EQ(backend->layoutVersion(), before);
+    EXPECT_TRUE(readable(signal, 0)) << "enumerations leave the descriptor to the program";
+    EXPECT_TRUE(backend->layoutChanged());
+    EXPECT_NE(backend->layoutVersion(), before);
+    EXPECT_EQ(backend->MonitorCount(), 1);
 }
 
 TEST_F(X11Backend, WithoutNamesTheNumberingAndDevicesStayTheSame)

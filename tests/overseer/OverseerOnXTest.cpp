@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +94,36 @@ TEST_F(OverseerOnX, AnOutputSwitchedOffOrOnIsSeenAtTheNextCheck)
     overseer->check();
     ASSERT_EQ(overseer->monitors().size(), 2u);
     EXPECT_EQ(server.crtcGamma(1), sampleRamp(2)) << "the monitor back gets its file again";
+}
+
+TEST_F(OverseerOnX, WatchingTheDisplayAnOutputSwitchedOffIsDealtWithAsItsNewsComes)
+{
+    overseer->watchDisplayChanges();
+    const int signal = overseer->displayChangeSignal();
+    ASSERT_GE(signal, 0);
+    overseer->check();
+    overseer->check();
+    ASSERT_EQ(overseer->monitors().size(), 2u);
+    notices.clear();
+
+    server.setOutputEnabled(1, false);
+    pollfd news{signal, POLLIN, 0};
+    ASSERT_EQ(::poll(&news, 1, 60000), 1);
+    overseer->displayNews();
+    EXPECT_EQ(overseer->monitors().size(), 1u);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, NoticeKind::Warning) << "fewer monitors than items";
+
+    server.setOutputEnabled(1, true);
+    server.setCrtcGamma(1, identityRamp());
+    ASSERT_EQ(::poll(&news, 1, 60000), 1);
+    overseer->displayNews();
+    ASSERT_EQ(overseer->monitors().size(), 2u);
+    EXPECT_EQ(server.crtcGamma(1), sampleRamp(2)) << "the monitor back gets its file again";
+    // The table found again is kept: a LUT changed behind its back is restored at the next check.
+    server.setCrtcGamma(0, identityRamp());
+    overseer->check();
+    EXPECT_EQ(server.crtcGamma(0), sampleRamp(1));
 }
 
 TEST_F(OverseerOnX, ACurveFileEditedWhileItRunsIsUsedFromTheNextCheck)
