@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 
 #include <malloc.h>
-#include <sched.h>
 
 using namespace rampello;
 
@@ -108,9 +107,9 @@ void Rampwarden::start()
     // again after a restart: no polling for it.
     if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
         m_tray.show();
-    // The overseer only ever waits: it gives way to every other thread of the machine.
-    sched_param idle{};
-    sched_setscheduler(0, SCHED_IDLE, &idle);
+    // Ordinary scheduling, on purpose: at idle priority a restore waits behind every busy
+    // thread of the machine, and Rampello started from the menu would inherit it for good
+    // (a user's process cannot leave idle scheduling).
     m_hotKey.grab();
     m_checkTimer.start();
     tellRampello(1, false, QString::fromLatin1(bus::kRampelloService));

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <fcntl.h>
 #include <functional>
@@ -198,8 +200,8 @@ protected:
         return program;
     }
 
-    // Waits for both screens to hold these ramps. The wait is generous: Rampwarden runs at idle
-    // priority, and on a busy machine with two cores a few intervals of 200 ms can take seconds.
+    // Waits for both screens to hold these ramps. The wait is generous: on a busy machine with
+    // two cores a few intervals of 200 ms can take seconds.
     bool screensHold(const tramparray& screen0, const tramparray& screen1,
                      std::chrono::milliseconds timeout = 15s)
     {
@@ -249,6 +251,14 @@ TEST_F(RampwardenOnX, QuitEndsItAndRampelloIsTold)
     EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}}));
     EXPECT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered(
         QString::fromLatin1(bus::kOverseerService)));
+}
+
+TEST_F(RampwardenOnX, RunsAndStartsProgramsWithOrdinaryScheduling)
+{
+    // Rampello started from the tray menu inherits the policy, and a user cannot leave idle
+    // scheduling again; at idle priority a restore would also wait behind every busy thread.
+    const auto rampwarden = startRampwarden();
+    EXPECT_EQ(sched_getscheduler(rampwarden->pid()), SCHED_OTHER);
 }
 
 TEST_F(RampwardenOnX, AStateRequestIsAnsweredToTheCaller)
@@ -303,9 +313,10 @@ TEST_F(RampwardenOnX, AMonitorUnpluggedOrPluggedInIsDealtWithAtOnce)
     EXPECT_TRUE(processEventsUntil(warned)) << rampwarden->err();
     EXPECT_EQ(server.crtcGamma(0), sampleRamp(1)) << "the monitor left is checked";
 
-    // Back, with a neutral LUT as after plugging in: it gets its file.
-    server.setOutputEnabled(1, true);
+    // Back, with a neutral LUT as after plugging in: it gets its file. The LUT is set before the
+    // output comes back; set after, it could land after the check that the news brings.
     server.setCrtcGamma(1, identityRamp());
+    server.setOutputEnabled(1, true);
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
 }
 

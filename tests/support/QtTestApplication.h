@@ -23,7 +23,7 @@ inline QCoreApplication& testApplication()
 
 // Handles events until `done` holds or `timeout` has passed; returns done(). Between looks it
 // sleeps until an event comes or 10 ms have passed: a test that spun here would starve the
-// programs it waits for on a machine with few cores (Rampwarden runs at idle priority).
+// programs it waits for on a machine with few cores.
 inline bool processEventsUntil(const std::function<bool()>& done,
                                std::chrono::milliseconds timeout = std::chrono::seconds(10))
 {
