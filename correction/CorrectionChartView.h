@@ -47,6 +47,9 @@ public:
     // The minima of the axes (what a pan changes).
     AxisMinima minima() const;
 
+    // A thin line of the chart on both of its axes; the chart owns it.
+    QLineSeries* addLine(const QString& title, const QColor& colour, Qt::PenStyle style);
+
 signals:
     // A click on a point of a solid red, green, blue or brightness line.
     void pointPicked(CurveTag tag, int point);
@@ -59,7 +62,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QLineSeries* addLine(const QString& title, const QColor& colour, Qt::PenStyle style);
     void carryOut(const ChartGestures::Action& action);
     void pick(QPointF at);
 

@@ -140,22 +140,9 @@ void TestTableControls::attach(CorrectionChartView* chart, QSpinBox* deltaY)
 
 void TestTableControls::buildMarks()
 {
-    QChart* chart = m_chart->chart();
-    const auto add = [chart](const QString& title, const QColor& colour, Qt::PenStyle style) {
-        auto* line = new QLineSeries;
-        line->setName(title);
-        QPen pen(colour);
-        pen.setStyle(style);
-        pen.setWidth(1);
-        line->setPen(pen);
-        chart->addSeries(line);
-        for (QAbstractAxis* axis : chart->axes())
-            line->attachAxis(axis);
-        return line;
-    };
-    m_markX1 = add("X1", QColor(64, 64, 64), Qt::DotLine);
-    m_markX2 = add("X2", QColor(64, 64, 64), Qt::DotLine);
-    m_markGray = add("GrayCol", QColor(128, 128, 128), Qt::SolidLine);
+    m_markX1 = m_chart->addLine("X1", QColor(64, 64, 64), Qt::DotLine);
+    m_markX2 = m_chart->addLine("X2", QColor(64, 64, 64), Qt::DotLine);
+    m_markGray = m_chart->addLine("GrayCol", QColor(128, 128, 128), Qt::SolidLine);
     connect(m_marksCheck, &QCheckBox::toggled, this, [this](bool shown) {
         m_markX1->setVisible(shown);
         m_markX2->setVisible(shown);
