@@ -1,23 +1,25 @@
 #pragma once
 // The main window's graphs: the red, green, blue and brightness curves of one LUT on black, the
-// point (0..255) across and the value (0..65535) up, both ranges fixed.
+// point (0..255) across and the value (0..65535) up, both ranges fixed. Drawn with QPainter: the
+// curves' lines are made once per change of a curve or of the size, never per paint.
 
 #include "Ramp.h"
 
-#include <QtCharts/QChartView>
+#include <QPolygonF>
+#include <QStaticText>
+#include <QWidget>
 #include <array>
-
-class QLineSeries;
-class QCategoryAxis;
+#include <span>
+#include <vector>
 
 namespace rampello {
 
-class LutChart : public QChartView
+class LutChart : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The series, in the order of their creation: "Кр.", "Зел.", "Син.", "Ярк.".
+    // The curves, drawn in this order (the last on top): "Кр.", "Зел.", "Син.", "Ярк.".
     enum Series
     {
         Red = 0,
@@ -28,22 +30,53 @@ public:
 
     explicit LutChart(QWidget* parent = nullptr);
 
-    // The series gets the points (i, curve[i]) for i = 0..255.
+    // The curve gets the points (i, curve[i]) for i = 0..255.
     void setCurve(int series, const std::array<uint16_t, kRampPoints>& curve);
     // The points (i, value of `channel`) of `ramp`.
     void setCurve(int series, const tramparray& ramp, Channel channel);
-    // All four series emptied.
+    // All four curves emptied.
     void clearCurves();
     void setSeriesVisible(int series, bool visible);
     // Axes with their labels and the grid.
     void setAxesVisible(bool visible);
 
-    QLineSeries* series(int index) const { return m_series[size_t(index)]; }
+    // The values the curve shows (none when it was emptied).
+    std::span<const uint16_t> curve(int series) const { return m_curves[size_t(series)]; }
+    bool isSeriesVisible(int series) const { return m_visible[size_t(series)]; }
+    bool axesVisible() const { return m_axesVisible; }
+    // Where the curves are drawn: (0, 0) at the bottom left corner, (255, 65535) at the top right.
+    QRectF plotArea() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    std::array<QLineSeries*, 4> m_series{};
-    QCategoryAxis* m_axisX = nullptr;
-    QCategoryAxis* m_axisY = nullptr;
+    struct AxisLabel
+    {
+        int value = 0;
+        QStaticText text;
+    };
+
+    void makeLabels();
+    void makeLines() const;
+    void curvesChanged();
+
+    std::array<std::vector<uint16_t>, 4> m_curves;
+    std::array<bool, 4> m_visible{true, true, true, true};
+    bool m_axesVisible = true;
+    QFont m_labelFont;
+    std::vector<AxisLabel> m_labelsX;
+    std::vector<AxisLabel> m_labelsY;
+    QSizeF m_widestLabelY;
+    QSizeF m_lastLabelX;
+    // The curves in widget coordinates, made again when a curve or the plot area changes.
+    mutable std::array<QPolygonF, 4> m_lines;
+    mutable bool m_linesValid = false;
 };
 
 } // namespace rampello

@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -113,7 +112,7 @@ protected:
                     return false;
         return true;
     }
-    QLineSeries* series(int index) const { return child<LutChart>("Chart")->series(index); }
+    std::span<const uint16_t> chartCurve(int index) const { return child<LutChart>("Chart")->curve(index); }
     void selectTab(int tab) const { child<QTabBar>("MonitorTabs")->setCurrentIndex(tab); }
 };
 
@@ -132,8 +131,9 @@ TEST_F(MainWindow, FirstDisplayShowsMonitorZeroWithItsColourSpaceAndTheCursorOnT
     EXPECT_EQ(table()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), "Кр.");
     EXPECT_EQ(table()->model()->headerData(255, Qt::Vertical).toInt(), 255);
 
-    ASSERT_EQ(series(LutChart::Red)->count(), 256);
-    EXPECT_EQ(series(LutChart::Green)->at(10).y(), rampValue(sampleRamp(1), Channel::Green, 10));
+    ASSERT_EQ(chartCurve(LutChart::Red).size(), 256);
+    EXPECT_EQ(child<LutChart>("Chart")->accessibleName(), child<QLabel>("LabelChartTitle")->text());
+    EXPECT_EQ(chartCurve(LutChart::Green)[10], rampValue(sampleRamp(1), Channel::Green, 10));
     // The default colour space was written to the program folder and is the monitor's.
     EXPECT_TRUE(fileExists(program.file("ColorSpaces/Adobe_RGB.csp")));
     EXPECT_EQ(colorSpaceBox()->currentText().toStdString(), "Adobe RGB");
@@ -165,8 +165,8 @@ TEST_F(MainWindow, SwitchesMonitorsAndTheTestTabsOfferNoVideoCard)
     selectTab(3);
     EXPECT_TRUE(tableEmpty());
     EXPECT_TRUE(child<QLineEdit>("NameVideocard")->text().isEmpty());
-    EXPECT_EQ(series(LutChart::Red)->count(), 0);
-    EXPECT_EQ(series(LutChart::Brightness)->count(), 0);
+    EXPECT_EQ(chartCurve(LutChart::Red).size(), 0);
+    EXPECT_EQ(chartCurve(LutChart::Brightness).size(), 0);
     for (const char* name : {"ButtonFromLUT", "ButtonToLUT", "ButtonReset"})
         EXPECT_FALSE(button(name)->isEnabled()) << name;
     EXPECT_FALSE(child<QWidget>("CorrectionPanel")->isVisible());
@@ -203,7 +203,7 @@ TEST_F(MainWindow, ReadsWritesAndResetsTheVideoCard)
     // The reset changes the table and graphs, not the video card.
     QTest::keySequence(form.get(), QKeySequence("Ctrl+Alt+R"));
     EXPECT_EQ(tableRamp(), identityRamp());
-    EXPECT_EQ(series(LutChart::Blue)->at(255).y(), 255 * 256);
+    EXPECT_EQ(chartCurve(LutChart::Blue)[255], 255 * 256);
     EXPECT_EQ(displays.ramp("one"), written);
 
     // The keys of the commands: Shift+Ctrl+S writes the identity, Shift+Ctrl+O reads it back.
@@ -338,7 +338,7 @@ TEST_F(MainWindow, SelectingACellTakesTheTableOverAndRedrawsTheGraphs)
     type(20, Channel::Red, "60000");
     table()->setCurrentIndex(table()->model()->index(40, 2));
     EXPECT_EQ(rampValue(form->MyMonitors()[0].origramparray, Channel::Red, 20), 60000);
-    EXPECT_EQ(series(LutChart::Red)->at(20).y(), 60000);
+    EXPECT_EQ(chartCurve(LutChart::Red)[20], 60000);
     EXPECT_EQ(displays.ramp("one"), sampleRamp(1)) << "only the table and graphs change";
 }
 
@@ -481,7 +481,7 @@ TEST_F(MainWindow, ReadingACurveFileOnATestTabCreatesAnEntryWithoutADevice)
     EXPECT_EQ(form->MyMonitors()[3].dc, nullptr);
     EXPECT_EQ(form->MyMonitors()[2].dc, nullptr);
     EXPECT_EQ(tableRamp(), sampleRamp(4));
-    EXPECT_EQ(series(LutChart::Red)->count(), 256);
+    EXPECT_EQ(chartCurve(LutChart::Red).size(), 256);
     EXPECT_TRUE(button("ButtonReset")->isEnabled());
     EXPECT_FALSE(button("ButtonFromLUT")->isEnabled());
     EXPECT_FALSE(button("ButtonToLUT")->isEnabled());
@@ -636,9 +636,9 @@ TEST_F(MainWindow, ClosingWritesTheSettingsThatTheNextStartReads)
     open();
     showActive();
     child<QCheckBox>("CheckBrightness")->click();
-    EXPECT_TRUE(child<LutChart>("Chart")->series(LutChart::Brightness)->isVisible());
+    EXPECT_TRUE(child<LutChart>("Chart")->isSeriesVisible(LutChart::Brightness));
     child<QCheckBox>("CheckRed")->click();
-    EXPECT_FALSE(child<LutChart>("Chart")->series(LutChart::Red)->isVisible());
+    EXPECT_FALSE(child<LutChart>("Chart")->isSeriesVisible(LutChart::Red));
     ASSERT_TRUE(form->close());
 
     const std::string settings = home.file("data/Vortanov/Rampello/Rampello.ini");
@@ -650,7 +650,7 @@ TEST_F(MainWindow, ClosingWritesTheSettingsThatTheNextStartReads)
     open();
     EXPECT_TRUE(child<QCheckBox>("CheckBrightness")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("CheckRed")->isChecked());
-    EXPECT_FALSE(child<LutChart>("Chart")->series(LutChart::Red)->isVisible());
+    EXPECT_FALSE(child<LutChart>("Chart")->isSeriesVisible(LutChart::Red));
 }
 
 TEST_F(MainWindow, AStoredPlacementOfAnySizeOpensAWindowThatFitsTheDesktop)
