@@ -90,6 +90,7 @@ TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidge
       m_curveSaveFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
     m_ui->setupUi(this);
+    m_designMinimum = minimumSize();
     WriteMainFormCaption();
 
     m_ui->MonitorTabs->setShape(QTabBar::RoundedWest);
@@ -355,6 +356,14 @@ void TRampelloForm1::showInPlacement()
     }
 }
 
+// `window` moved as little as it takes to lie within `area`, as far as its size allows.
+static QRect movedOnto(QRect window, const QRect& area)
+{
+    window.moveLeft(std::max(area.left(), std::min(window.left(), area.right() + 1 - window.width())));
+    window.moveTop(std::max(area.top(), std::min(window.top(), area.bottom() + 1 - window.height())));
+    return window;
+}
+
 void TRampelloForm1::applyPlacement()
 {
     // The stored edges may be anything a hand-edited file holds. The window keeps at least its
@@ -362,7 +371,8 @@ void TRampelloForm1::applyPlacement()
     // on the buffer such a window needs), and its edges could not be reached to make it smaller.
     const WindowPlacement& place = m_settings.WinPlace;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize desktop = screen ? screen->virtualSize() : minimumSize();
+    // The desktop less its panels: a window as tall as the whole screen hides under them.
+    const QSize desktop = screen ? screen->availableVirtualGeometry().size() : minimumSize();
     const auto side = [](int32_t low, int32_t high, int minimum, int maximum) {
         return int(std::clamp<int64_t>(int64_t(high) - low, minimum, std::max(minimum, maximum)));
     };
@@ -374,12 +384,44 @@ void TRampelloForm1::applyPlacement()
     const QScreen* onScreen = QGuiApplication::screenAt(wanted.topLeft());
     if (!onScreen)
         onScreen = screen;
-    if (onScreen) {
-        const QRect area = onScreen->availableGeometry();
-        wanted.moveLeft(std::max(area.left(), std::min(wanted.left(), area.right() + 1 - wanted.width())));
-        wanted.moveTop(std::max(area.top(), std::min(wanted.top(), area.bottom() + 1 - wanted.height())));
-    }
+    if (onScreen)
+        wanted = movedOnto(wanted, onScreen->availableGeometry());
     setGeometry(wanted);
+}
+
+void TRampelloForm1::keepLayoutMinimum()
+{
+    // The window is never smaller than its layout needs with the skin and fonts in force (below
+    // that, texts such as the chart's title are cut), nor larger than the free area of its screen.
+    QSize minimum = m_designMinimum.expandedTo(layout()->totalMinimumSize());
+    const QScreen* onScreen = screen();
+    if (onScreen)
+        minimum = minimum.boundedTo(onScreen->availableGeometry().size());
+    if (minimum == minimumSize())
+        return;
+    setMinimumSize(minimum);
+    // Grown, it may reach past the screen's edge.
+    if (onScreen && !isMaximized()) {
+        const QRect moved = movedOnto(geometry(), onScreen->availableGeometry());
+        if (moved != geometry())
+            move(moved.topLeft());
+    }
+}
+
+bool TRampelloForm1::event(QEvent* event)
+{
+    // The layout has taken the change in (a skin, a font, a shown panel) before the window hears of it.
+    if (event->type() == QEvent::LayoutRequest)
+        keepLayoutMinimum();
+    return QWidget::event(event);
+}
+
+void TRampelloForm1::showEvent(QShowEvent* event)
+{
+    // The first show polishes the widgets with the skin: their sizes are known from here on,
+    // before the window is mapped.
+    keepLayoutMinimum();
+    QWidget::showEvent(event);
 }
 
 void TRampelloForm1::capturePlacement()

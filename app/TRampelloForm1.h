@@ -135,6 +135,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setUpTable();
@@ -158,6 +160,7 @@ private:
     void cyclicTick();
     void updateCyclicTimer();
     void applyPlacement();
+    void keepLayoutMinimum();
     void capturePlacement();
     void setAutoloadWarningShown(bool shown);
     CurveTableText tableText() const;
@@ -174,6 +177,7 @@ private:
     MonitorWindows m_windows;
     LutTableModel m_table;
     QTimer m_cyclicTimer;
+    QSize m_designMinimum; // the window's least size as designed, before the skin and the fonts
 
     int m_newTab = 0;           // NewTabGlobal: the tab shown
     int m_kanal = 0;            // kanal: the channel of a one-channel curve file, 0 none

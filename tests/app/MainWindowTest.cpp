@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -701,6 +702,62 @@ TEST_F(MainWindow, TheOverseersNoticeReachesTheSettingsButtonAndTheCorrectionWin
     form->OverseerState(2, 1);
     EXPECT_EQ(button, (std::vector<bool>{true, false}));
     EXPECT_EQ(watching, (std::vector<bool>{true, false, false}));
+}
+
+// Run at QT_SCALE_FACTOR 1 and 2, on a 1280 x 1024 screen.
+TEST_F(MainWindow, TheChartTitleAndTheLayoutShowWholeWithTheSkinInForce)
+{
+    open();
+    showActive();
+    ASSERT_FALSE(qApp->styleSheet().isEmpty()) << "the built-in skin is on by default";
+    auto* title = child<QLabel>("LabelChartTitle");
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->contentsRect().width())
+        << "the title is cut";
+    const QSize needed = form->layout()->totalMinimumSize();
+    EXPECT_GE(form->width(), needed.width());
+    EXPECT_GE(form->height(), needed.height());
+    EXPECT_GE(form->minimumWidth(), 500) << "never smaller than designed";
+    EXPECT_GE(form->minimumHeight(), 356);
+}
+
+TEST_F(MainWindow, AWindowStoredLargerThanTheFreeAreaOpensWithinIt)
+{
+    // A whole 1280 x 1024 screen of a scale-1 session: at scale 2 the screen is half as large.
+    const std::string folder = home.file("data/Vortanov/Rampello/");
+    createFolders(folder);
+    writeFileAtomically(folder + "Rampello.ini", "[APP_WINDOW]\nPlacement_TL_X=0\nPlacement_TL_Y=0\n"
+                                                 "Placement_BR_X=1280\nPlacement_BR_Y=1024\n");
+    open();
+    showActive();
+    const QRect area = form->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(form->frameGeometry())) << "the window reaches past the screen";
+    EXPECT_LE(form->minimumHeight(), area.height());
+    EXPECT_LE(form->minimumWidth(), area.width());
+}
+
+TEST_F(MainWindow, TabGoesThroughTheControlsAsTheyAreRead)
+{
+    open();
+    showActive();
+    child<QTabBar>("MonitorTabs")->setFocus();
+    std::vector<std::string> visited;
+    for (int step = 0; step < 30; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        while (focus->objectName().isEmpty() || focus->objectName().startsWith("qt_"))
+            focus = focus->parentWidget(); // a cell editor or the box's line edit
+        visited.push_back(focus->objectName().toStdString());
+        // In the table Tab moves between the cells; Ctrl+Tab leaves it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        focus == table() ? Qt::ControlModifier : Qt::NoModifier);
+        if (QApplication::focusWidget() == child<QTabBar>("MonitorTabs"))
+            break;
+    }
+    const std::vector<std::string> expected{
+        "MonitorTabs",  "ButtonFromLUT",   "ButtonReset",      "ButtonToLUT",     "ButtonFromFile",
+        "ButtonToFile", "LutTable",        "ButtonCorrection", "ComboColorSpace", "ButtonSettings",
+        "ButtonHelp",   "CheckBrightness", "CheckRed",         "CheckGreen",      "CheckBlue"};
+    EXPECT_EQ(visited, expected);
 }
 
 } // namespace
