@@ -1,6 +1,7 @@
 #include "LutChart.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 
@@ -48,7 +49,6 @@ LutChart::LutChart(QWidget* parent) : QWidget(parent)
 {
     // Every pixel is painted black or drawn over: nothing behind needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    makeLabels();
 }
 
 QSize LutChart::sizeHint() const
@@ -58,13 +58,16 @@ QSize LutChart::sizeHint() const
 
 QSize LutChart::minimumSizeHint() const
 {
-    // The labels of both axes and a little of the plot between them.
-    const QSizeF labels = m_widestLabelY;
-    return QSize(int(kMarginLeft + labels.width() + kLabelGap + kTick + 5 * labels.width() + kMarginRight),
-                 int(kMarginTop + 6 * labels.height() + kTick + kLabelGap + kMarginBottom));
+    // The labels of both axes and a little of the plot between them, measured in the widget's
+    // own font (already in use by the window) scaled to the labels' size.
+    const QFontMetricsF metrics(font());
+    const double scale = kLabelPointSize / std::max(1.0, font().pointSizeF());
+    const QSizeF label(metrics.horizontalAdvance(QStringLiteral("65535")) * scale, metrics.height() * scale);
+    return QSize(int(kMarginLeft + label.width() + kLabelGap + kTick + 5 * label.width() + kMarginRight),
+                 int(kMarginTop + 6 * label.height() + kTick + kLabelGap + kMarginBottom));
 }
 
-void LutChart::makeLabels()
+void LutChart::makeLabels() const
 {
     m_labelFont = font();
     m_labelFont.setPointSizeF(kLabelPointSize);
@@ -84,7 +87,7 @@ void LutChart::makeLabels()
     for (const AxisLabel& label : m_labelsY)
         m_widestLabelY = m_widestLabelY.expandedTo(label.text.size());
     m_lastLabelX = m_labelsX.back().text.size();
-    m_linesValid = false;
+    m_labelsValid = true;
 }
 
 QRectF LutChart::plotArea() const
@@ -92,6 +95,8 @@ QRectF LutChart::plotArea() const
     const QRectF whole(rect());
     if (!m_axesVisible)
         return whole.marginsRemoved(QMarginsF(kBareMargins));
+    if (!m_labelsValid)
+        makeLabels();
     const double labelHeight = m_widestLabelY.height();
     const QMarginsF margins(kMarginLeft + m_widestLabelY.width() + kLabelGap + kTick,
                             kMarginTop + labelHeight / 2,
@@ -172,7 +177,8 @@ void LutChart::resizeEvent(QResizeEvent* event)
 void LutChart::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        makeLabels();
+        m_labelsValid = false;
+        m_linesValid = false;
         updateGeometry();
         update();
     }
@@ -183,7 +189,7 @@ void LutChart::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    const QRectF plot = plotArea();
+    const QRectF plot = plotArea(); // lays the labels out the first time
 
     if (m_axesVisible) {
         const auto xAt = [&plot](int point) { return plot.left() + plot.width() * point / kLastPoint; };

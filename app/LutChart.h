@@ -62,18 +62,21 @@ private:
         QStaticText text;
     };
 
-    void makeLabels();
+    void makeLabels() const;
     void makeLines() const;
     void curvesChanged();
 
     std::array<std::vector<uint16_t>, 4> m_curves;
     std::array<bool, 4> m_visible{true, true, true, true};
     bool m_axesVisible = true;
-    QFont m_labelFont;
-    std::vector<AxisLabel> m_labelsX;
-    std::vector<AxisLabel> m_labelsY;
-    QSizeF m_widestLabelY;
-    QSizeF m_lastLabelX;
+    // The labels are laid out when they are first drawn or measured: that takes the font's
+    // glyphs at their size, which the window's first appearance need not wait for.
+    mutable bool m_labelsValid = false;
+    mutable QFont m_labelFont;
+    mutable std::vector<AxisLabel> m_labelsX;
+    mutable std::vector<AxisLabel> m_labelsY;
+    mutable QSizeF m_widestLabelY;
+    mutable QSizeF m_lastLabelX;
     // The curves in widget coordinates, made again when a curve or the plot area changes.
     mutable std::array<QPolygonF, 4> m_lines;
     mutable bool m_linesValid = false;
