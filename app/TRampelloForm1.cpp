@@ -393,6 +393,8 @@ void TRampelloForm1::keepLayoutMinimum()
 {
     // The window is never smaller than its layout needs with the skin and fonts in force (below
     // that, texts such as the chart's title are cut), nor larger than the free area of its screen.
+    if (!layout())
+        return;
     QSize minimum = m_designMinimum.expandedTo(layout()->totalMinimumSize());
     const QScreen* onScreen = screen();
     if (onScreen)
