@@ -149,13 +149,16 @@ void TRampelloForm1::WriteMainFormCaption()
 void TRampelloForm1::setUpTable()
 {
     QTableView* view = m_ui->LutTable;
-    // One font for the cells and both heading strips, set before the strips are made, so that
-    // they inherit it (each change of font makes a table and its headers lay themselves out anew).
+    // One font for the cells and both heading strips, set before the model is in (each change of
+    // font makes a table and its headers lay themselves out anew). The strips get it in their own
+    // right too: under a skin in force when they are made, the skin would give them the program's.
     QFont font = view->font();
     font.setPointSizeF(8);
     view->setFont(font);
     auto* rows = new LutTableHeader(Qt::Vertical, view);
     auto* columns = new LutTableHeader(Qt::Horizontal, view);
+    rows->setFont(font);
+    columns->setFont(font);
     view->setVerticalHeader(rows);
     view->setHorizontalHeader(columns);
     view->setItemDelegate(new LutCellDelegate(m_table, view));
