@@ -6,6 +6,7 @@
 #include "CurveFileDialogs.h"
 #include "CyclicReading.h"
 #include "LutCellDelegate.h"
+#include "LutTableHeader.h"
 #include "LutTableText.h"
 #include "ProgramVersion.h"
 #include "QtTranslations.h"
@@ -149,7 +150,18 @@ void TRampelloForm1::WriteMainFormCaption()
 void TRampelloForm1::setUpTable()
 {
     QTableView* view = m_ui->LutTable;
-    view->setModel(&m_table);
+    // One font for the cells and both heading strips, set before the model is in (each change of
+    // font makes a table and its headers lay themselves out anew). The strips get it in their own
+    // right too: under a skin in force when they are made, the skin would give them the program's.
+    QFont font = view->font();
+    font.setPointSizeF(8);
+    view->setFont(font);
+    auto* rows = new LutTableHeader(Qt::Vertical, view);
+    auto* columns = new LutTableHeader(Qt::Horizontal, view);
+    rows->setFont(font);
+    columns->setFont(font);
+    view->setVerticalHeader(rows);
+    view->setHorizontalHeader(columns);
     view->setItemDelegate(new LutCellDelegate(m_table, view));
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -160,19 +172,12 @@ void TRampelloForm1::setUpTable()
     view->setWordWrap(false);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    QHeaderView* rows = view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QHeaderView* columns = view->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setMinimumSectionSize(20);
     columns->setHighlightSections(false);
     rows->setHighlightSections(false);
-    QFont font = view->font();
-    font.setPointSizeF(8);
-    view->setFont(font);
-    rows->setFont(font);
-    columns->setFont(font);
     // The design widths assume one font; every column shows its widest value (65535, 255) whole
     // in the font and scale in force, and the heading above it.
     const QFontMetrics metrics(font);
@@ -181,6 +186,16 @@ void TRampelloForm1::setUpTable()
     // The open editor of the current cell adds its frame and text margins.
     const int editorMargins = 2 * (style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, view) + 2);
     const int headingMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, columns) + 4;
+    const int rowHeight = std::max(kRowHeight, metrics.height() + 2);
+    rows->setMinimumSectionSize(rowHeight);
+    rows->setDefaultSectionSize(rowHeight);
+    columns->setFixedHeight(rowHeight + 2);
+    const int pointWidth = std::max(kPointColumnWidth, metrics.horizontalAdvance(QStringLiteral("255")) +
+                                                           headingMargins + cellMargins);
+    rows->setFixedWidth(pointWidth);
+    // The rows take their height from the header as they come: the model goes in last.
+    view->setModel(&m_table);
+
     const QStringList headings = LutTableText::headings();
     int valuesWidth = 0;
     for (int column = 0; column < 3; ++column) {
@@ -191,13 +206,6 @@ void TRampelloForm1::setUpTable()
         view->setColumnWidth(column, width);
         valuesWidth += width;
     }
-    const int rowHeight = std::max(kRowHeight, metrics.height() + 2);
-    rows->setMinimumSectionSize(rowHeight);
-    rows->setDefaultSectionSize(rowHeight);
-    columns->setFixedHeight(rowHeight + 2);
-    const int pointWidth = std::max(kPointColumnWidth, metrics.horizontalAdvance(QStringLiteral("255")) +
-                                                           headingMargins + cellMargins);
-    rows->setFixedWidth(pointWidth);
     // The left panel is as wide as the table.
     int width =
         pointWidth + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width() + valuesWidth;

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 namespace rampello {
@@ -291,6 +292,65 @@ TEST_F(MainWindow, TheTableColumnsShow65535WholeInTheFontAndScaleInForce)
     EXPECT_GE(table()->verticalHeader()->width(), metrics.horizontalAdvance("255"));
     // The whole table fits its panel: no horizontal scrolling is needed to see a value.
     EXPECT_LE(table()->horizontalHeader()->length(), table()->viewport()->width());
+}
+
+TEST_F(MainWindow, TheTableHeadingsFitTheirTextAndSelectTheirRowOrColumn)
+{
+    // Run at QT_SCALE_FACTOR 1 and 2 (a CTest case of its own).
+    open();
+    showActive();
+    QHeaderView* rows = table()->verticalHeader();
+    QHeaderView* columns = table()->horizontalHeader();
+    const QFontMetrics metrics(table()->font());
+    EXPECT_EQ(rows->font().toString().toStdString(), table()->font().toString().toStdString());
+    EXPECT_EQ(columns->font().toString().toStdString(), table()->font().toString().toStdString());
+    EXPECT_GE(columns->height(), metrics.height());
+    for (int column = 0; column < 3; ++column)
+        EXPECT_GT(columns->sectionSize(column),
+                  metrics.horizontalAdvance(table()->model()->headerData(column, Qt::Horizontal).toString()))
+            << "column " << column;
+    ASSERT_EQ(rows->count(), 256);
+    EXPECT_GE(rows->sectionSize(0), metrics.height());
+    EXPECT_EQ(rows->sectionSize(255), rows->sectionSize(0));
+
+    const int row = 7;
+    QTest::mouseClick(
+        rows->viewport(), Qt::LeftButton, {},
+        QPoint(rows->width() / 2, rows->sectionViewportPosition(row) + rows->sectionSize(row) / 2));
+    EXPECT_TRUE(table()->selectionModel()->isRowSelected(row, {}));
+    QTest::mouseClick(
+        columns->viewport(), Qt::LeftButton, {},
+        QPoint(columns->sectionViewportPosition(1) + columns->sectionSize(1) / 2, columns->height() / 2));
+    EXPECT_TRUE(table()->selectionModel()->isColumnSelected(1, {}));
+}
+
+// The built-in skin is on unless the settings turn it off. Its colours reach the window, and a
+// checked box carries the white mark (an image of the skin's own) on the skin's blue.
+TEST_F(MainWindow, TheSkinColoursTheWindowAndMarksCheckedBoxes)
+{
+    // Run at QT_SCALE_FACTOR 1 and 2 (a CTest case of its own).
+    open();
+    showActive();
+    ASSERT_FALSE(qApp->styleSheet().isEmpty());
+    const auto colours = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        std::set<QRgb> found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                found.insert(image.pixel(x, y) & 0xffffff);
+        return found;
+    };
+    const QRgb window = 0x262b33, box = 0x1b1f25, checkedBox = 0x3d6fa8, mark = 0xffffff;
+    EXPECT_TRUE(colours(form.get()).count(window));
+    ASSERT_TRUE(child<QCheckBox>("CheckRed")->isChecked());
+    const std::set<QRgb> checked = colours(child<QCheckBox>("CheckRed"));
+    EXPECT_TRUE(checked.count(checkedBox));
+    EXPECT_TRUE(checked.count(mark)) << "no check mark";
+    ASSERT_FALSE(child<QCheckBox>("CheckBrightness")->isChecked());
+    const std::set<QRgb> unchecked = colours(child<QCheckBox>("CheckBrightness"));
+    EXPECT_TRUE(unchecked.count(box));
+    EXPECT_FALSE(unchecked.count(checkedBox));
+    EXPECT_FALSE(unchecked.count(mark));
 }
 
 TEST_F(MainWindow, AStoredPlacementFromALargerDesktopOrScaleOpensOnTheScreen)
