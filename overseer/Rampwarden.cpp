@@ -2,11 +2,9 @@
 
 #include "BusNames.h"
 #include "LogindManager.h"
-#include "PngIcon.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
-#include <QGuiApplication>
 
 #include <malloc.h>
 
@@ -14,37 +12,19 @@ using namespace rampello;
 
 namespace {
 
-constexpr char kToolTip[] = "Rampwarden v.4.0";
 constexpr int kFinalNoticeTimeoutMs = 2000;
-
-QIcon iconFromResources(const QString& name)
-{
-    return pngIcon(QStringLiteral(":/icons/%1-%2.png").arg(name, QStringLiteral("%1")),
-                   {16, 22, 24, 32, 48, 64});
-}
 
 } // namespace
 
-Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConnection sessionBus)
-    : m_overseer(overseer), m_texts(texts), m_bus(std::move(sessionBus)),
-      m_watchingIcon(iconFromResources(QStringLiteral("MAINICON"))),
-      m_pausedIcon(iconFromResources(QStringLiteral("MAINICONSTOP"))), m_presenter(m_tray, m_bus)
+Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::unique_ptr<Tray> tray)
+    : m_overseer(overseer), m_bus(std::move(sessionBus)), m_tray(std::move(tray)),
+      m_presenter(m_tray.get(), m_bus)
 {
-    connect(m_menu.addAction(QString::fromUtf8(texts.startRampello)), &QAction::triggered, this,
-            [this] { m_overseer.startRampello(); });
-    m_pauseAction = m_menu.addAction(QString::fromUtf8(texts.pause));
-    connect(m_pauseAction, &QAction::triggered, this, [this] { m_overseer.togglePause(); });
-    m_menu.setDefaultAction(m_pauseAction);
-    m_menu.addSeparator();
-    connect(m_menu.addAction(QString::fromUtf8(texts.exit)), &QAction::triggered, this, &Rampwarden::finish);
-
-    m_tray.setIcon(m_watchingIcon);
-    m_tray.setToolTip(QString::fromLatin1(kToolTip));
-    m_tray.setContextMenu(&m_menu);
-    connect(&m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            m_overseer.togglePause();
-    });
+    if (m_tray) {
+        m_tray->onStartRampello = [this] { m_overseer.startRampello(); };
+        m_tray->onTogglePause = [this] { m_overseer.togglePause(); };
+        m_tray->onExit = [this] { finish(); };
+    }
 
     m_overseer.onNotice = [this](const Notice& notice) { m_presenter.show(notice); };
     m_overseer.onPausedChanged = [this](bool paused) { pausedChanged(paused); };
@@ -103,10 +83,8 @@ Rampwarden::~Rampwarden()
 
 void Rampwarden::start()
 {
-    // On X11 Qt docks the icon as soon as a tray is there, also one that comes up after us or
-    // again after a restart: no polling for it.
-    if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
-        m_tray.show();
+    if (m_tray)
+        m_tray->show();
     // Ordinary scheduling, on purpose: at idle priority a restore waits behind every busy
     // thread of the machine, and Rampello started from the menu would inherit it for good
     // (a user's process cannot leave idle scheduling).
@@ -117,8 +95,8 @@ void Rampwarden::start()
 
 void Rampwarden::pausedChanged(bool paused)
 {
-    m_tray.setIcon(paused ? m_pausedIcon : m_watchingIcon);
-    m_pauseAction->setText(QString::fromUtf8(paused ? m_texts.resume : m_texts.pause));
+    if (m_tray)
+        m_tray->setPaused(paused);
     if (paused)
         m_checkTimer.stop();
     else
@@ -148,7 +126,8 @@ void Rampwarden::finish()
     m_finished = true;
     m_checkTimer.stop();
     m_hotKey.release();
-    m_tray.hide();
+    if (m_tray)
+        m_tray->hide();
     tellRampello(2, true, QString::fromLatin1(bus::kRampelloService), true);
     QCoreApplication::quit();
 }
