@@ -1,18 +1,24 @@
 // Rampwarden as the session runs it: on a private X server and a private session bus, with
-// stand-ins for Rampello's main window and for the desktop's notification service.
+// stand-ins for Rampello's main window, for the desktop's notification service and for the
+// panel's status notifier watcher and host.
 
 #include "AutostartEntry.h"
 #include "BusNames.h"
+#include "OnXServer.h"
 #include "ProgramRun.h"
 #include "QtTestApplication.h"
+#include "RowName.h"
 #include "RunningProgram.h"
 #include "SimulatedDisplays.h"
 #include "XvfbServer.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +26,8 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -362,5 +370,363 @@ TEST_F(RampwardenOnX, ANonIntegerIntervalEndsItWithoutStarting)
     EXPECT_EQ(server.crtcGamma(0), identityRamp());
 }
 
+// ---- the tray as a status notifier item
+
+// The panel's org.kde.StatusNotifierWatcher, with a host that shows what registers (or none).
+class WatcherStandIn : public StandIn
+{
+public:
+    explicit WatcherStandIn(bool hostRegistered = true)
+        : StandIn(QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+                  [hostRegistered](const QDBusMessage& call) {
+                      if (call.member() == "Get")
+                          return QList<QVariant>{QVariant::fromValue(QDBusVariant(hostRegistered))};
+                      return QList<QVariant>();
+                  })
+    {
+    }
+
+    // The bus names of the items registered so far.
+    std::vector<QString> items() const
+    {
+        std::vector<QString> result;
+        for (const QDBusMessage& call : calls)
+            if (call.member() == "RegisterStatusNotifierItem")
+                result.push_back(call.arguments().value(0).toString());
+        return result;
+    }
+};
+
+// The signals of one object on the bus, as they come.
+class SignalRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    SignalRecorder(const QString& service, const QString& path, const QString& interface,
+                   const QStringList& names)
+    {
+        for (const QString& name : names)
+            EXPECT_TRUE(QDBusConnection::sessionBus().connect(service, path, interface, name, this,
+                                                              SLOT(record(QDBusMessage))));
+    }
+
+    std::vector<QDBusMessage> signals_;
+
+public slots:
+    void record(const QDBusMessage& message) { signals_.push_back(message); }
+};
+
+struct MenuItem
+{
+    int id = 0;
+    QVariantMap properties;
+    std::vector<MenuItem> children;
+};
+
+MenuItem menuItem(const QDBusArgument& argument)
+{
+    MenuItem item;
+    argument.beginStructure();
+    argument >> item.id >> item.properties;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QDBusVariant child;
+        argument >> child;
+        item.children.push_back(menuItem(child.variant().value<QDBusArgument>()));
+    }
+    argument.endArray();
+    argument.endStructure();
+    return item;
+}
+
+struct Pixmap
+{
+    int width = 0;
+    int height = 0;
+    QByteArray argb;
+};
+
+std::vector<Pixmap> pixmaps(const QDBusArgument& argument)
+{
+    std::vector<Pixmap> result;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        Pixmap pixmap;
+        argument.beginStructure();
+        argument >> pixmap.width >> pixmap.height >> pixmap.argb;
+        argument.endStructure();
+        result.push_back(pixmap);
+    }
+    argument.endArray();
+    return result;
+}
+
+// A render of the resources decoded by Qt, as ARGB32 in network byte order.
+QByteArray renderBytes(const char* stem, int side)
+{
+    const QImage image =
+        QImage(QStringLiteral(RAMPELLO_ICON_FOLDER "/%1-%2.png").arg(QLatin1String(stem)).arg(side))
+            .convertToFormat(QImage::Format_ARGB32);
+    QByteArray bytes;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            bytes.append(char(qAlpha(pixel)))
+                .append(char(qRed(pixel)))
+                .append(char(qGreen(pixel)))
+                .append(char(qBlue(pixel)));
+        }
+    return bytes;
+}
+
+// Whether a library whose file name contains `name` is mapped into the process.
+bool mapsLibrary(pid_t pid, const std::string& name)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+class RampwardenInThePanel : public RampwardenOnX
+{
+protected:
+    WatcherStandIn watcher;
+
+    // The item's bus name, once it has registered.
+    QString item()
+    {
+        processEventsUntil([&] { return !watcher.items().empty(); });
+        return watcher.items().empty() ? QString() : watcher.items().back();
+    }
+
+    QDBusMessage call(const QString& path, const QString& interface, const QString& method,
+                      const QList<QVariant>& arguments = {})
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(item(), path, interface, method);
+        message.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(message, QDBus::BlockWithGui, 15000);
+    }
+
+    QVariant itemProperty(const char* name)
+    {
+        const QDBusMessage reply = call(
+            QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"), {QStringLiteral("org.kde.StatusNotifierItem"), QString::fromLatin1(name)});
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+            << name << " " << reply.errorMessage().toStdString();
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+
+    std::vector<Pixmap> iconPixmaps() { return pixmaps(itemProperty("IconPixmap").value<QDBusArgument>()); }
+
+    MenuItem menuLayout()
+    {
+        const QDBusMessage reply = call(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+                                        QStringLiteral("GetLayout"), {0, -1, QStringList()});
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        EXPECT_EQ(reply.signature(), "u(ia{sv}av)");
+        return reply.arguments().size() == 2 ? menuItem(reply.arguments()[1].value<QDBusArgument>())
+                                             : MenuItem{};
+    }
+
+    QDBusMessage clickMenuItem(int id)
+    {
+        return call(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+                    QStringLiteral("Event"),
+                    {id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(QString())), 0u});
+    }
+
+    // The labels of the menu's entries, "-" for a separator.
+    std::vector<std::string> menuLabels()
+    {
+        std::vector<std::string> labels;
+        for (const MenuItem& menuEntry : menuLayout().children)
+            labels.push_back(menuEntry.properties.value("type").toString() == "separator"
+                                 ? "-"
+                                 : menuEntry.properties.value("label").toString().toStdString());
+        return labels;
+    }
+
+    static void expectRenders(const std::vector<Pixmap>& given, const char* stem)
+    {
+        ASSERT_EQ(given.size(), 6u);
+        const int sides[] = {16, 22, 24, 32, 48, 64};
+        for (size_t i = 0; i < given.size(); ++i) {
+            EXPECT_EQ(given[i].width, sides[i]);
+            EXPECT_EQ(given[i].height, sides[i]);
+            EXPECT_EQ(given[i].argb, renderBytes(stem, sides[i])) << stem << " " << sides[i];
+        }
+    }
+};
+
+TEST_F(RampwardenInThePanel, RegistersAnItemThePanelCanDrawWithoutQtGui)
+{
+    const auto rampwarden = startRampwarden();
+    const QString name = item();
+    EXPECT_TRUE(name.startsWith("org.kde.StatusNotifierItem-")) << name.toStdString();
+    EXPECT_EQ(itemProperty("Status").toString(), "Active");
+    EXPECT_EQ(itemProperty("Title").toString(), "Rampwarden");
+    EXPECT_FALSE(itemProperty("ItemIsMenu").toBool());
+    EXPECT_EQ(itemProperty("Menu").value<QDBusObjectPath>().path(), "/MenuBar");
+    QString iconName, title, description;
+    const QDBusArgument toolTip = itemProperty("ToolTip").value<QDBusArgument>();
+    toolTip.beginStructure();
+    toolTip >> iconName;
+    const std::vector<Pixmap> toolTipImage = pixmaps(toolTip);
+    toolTip >> title >> description;
+    toolTip.endStructure();
+    EXPECT_EQ(title, "Rampwarden v.4.0");
+    expectRenders(iconPixmaps(), "MAINICON");
+
+    // The renders restore as before: the file ramps go onto the screens.
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+    for (const char* library : {"libQt6Gui", "libQt6Widgets", "librampwarden_tray"})
+        EXPECT_FALSE(mapsLibrary(rampwarden->pid(), library)) << library;
+    EXPECT_TRUE(mapsLibrary(rampwarden->pid(), "libQt6DBus"));
+}
+
+TEST_F(RampwardenInThePanel, ItsMenuPausesAndResumesAndThePanelIsTold)
+{
+    const auto rampwarden = startRampwarden();
+    EXPECT_EQ(menuLabels(), (std::vector<std::string>{"Start Rampello", "Suspend tracking", "-", "Exit"}));
+    ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+    SignalRecorder menu(item(), QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+                        {QStringLiteral("ItemsPropertiesUpdated"), QStringLiteral("LayoutUpdated")});
+    SignalRecorder icon(item(), QStringLiteral("/StatusNotifierItem"),
+                        QStringLiteral("org.kde.StatusNotifierItem"), {QStringLiteral("NewIcon")});
+
+    // The pause entry, as the panel sends a click on it.
+    const int pauseEntry = menuLayout().children.at(1).id;
+    EXPECT_EQ(clickMenuItem(pauseEntry).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(processEventsUntil([&] { return rampello.notices().size() == 2; })) << rampwarden->err();
+    EXPECT_EQ(rampello.notices().back(), std::make_pair(0, 1));
+    ASSERT_TRUE(processEventsUntil([&] { return !menu.signals_.empty() && !icon.signals_.empty(); }));
+    const QDBusMessage& update = menu.signals_.front();
+    EXPECT_EQ(update.member(), "ItemsPropertiesUpdated");
+    EXPECT_EQ(update.signature(), "a(ia{sv})a(ias)");
+    const QDBusArgument updated = update.arguments().value(0).value<QDBusArgument>();
+    updated.beginArray();
+    int id = -1;
+    QVariantMap properties;
+    updated.beginStructure();
+    updated >> id >> properties;
+    updated.endStructure();
+    EXPECT_EQ(id, pauseEntry);
+    EXPECT_EQ(properties.value("label").toString(), "Resume tracking");
+    EXPECT_EQ(menuLabels(), (std::vector<std::string>{"Start Rampello", "Resume tracking", "-", "Exit"}));
+    expectRenders(iconPixmaps(), "MAINICONSTOP");
+
+    // Paused: a game's ramp stays for several intervals.
+    server.setCrtcGamma(1, sampleRamp(9));
+    processEventsUntil([] { return false; }, 1500ms);
+    EXPECT_EQ(server.crtcGamma(1), sampleRamp(9));
+
+    // A left click on the icon resumes.
+    EXPECT_EQ(call(QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
+                   QStringLiteral("Activate"), {10, 10})
+                  .type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {0, 1}, {0, 0}}));
+    EXPECT_EQ(menuLabels(), (std::vector<std::string>{"Start Rampello", "Suspend tracking", "-", "Exit"}));
+    expectRenders(iconPixmaps(), "MAINICON");
+}
+
+TEST_F(RampwardenInThePanel, ExitFromItsMenuEndsItAndAnUnknownItemIsAnError)
+{
+    const auto rampwarden = startRampwarden();
+    const QDBusMessage unknown = clickMenuItem(77);
+    EXPECT_EQ(unknown.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(unknown.errorName(), "org.freedesktop.DBus.Error.InvalidArgs");
+    EXPECT_FALSE(rampwarden->waitForExit(0ms).has_value());
+
+    const QString name = item();
+    EXPECT_EQ(clickMenuItem(menuLayout().children.back().id).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(processEventsUntil([&] { return rampwarden->waitForExit(0ms).has_value(); }));
+    EXPECT_EQ(rampwarden->waitForExit(0ms), 0);
+    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}}));
+    EXPECT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered(name));
+}
+
+TEST_F(RampwardenInThePanel, APanelThatRestartsGetsTheItemAgain)
+{
+    const auto rampwarden = startRampwarden();
+    const QString name = item();
+    // The watcher goes and a new one comes: the item registers with the new one.
+    QDBusConnection::sessionBus().unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+    QDBusConnection::sessionBus().unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+    watcher.calls.clear();
+    EXPECT_TRUE(QDBusConnection::sessionBus().registerVirtualObject(QStringLiteral("/StatusNotifierWatcher"),
+                                                                    &watcher));
+    EXPECT_TRUE(
+        QDBusConnection::sessionBus().registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+    EXPECT_TRUE(processEventsUntil([&] { return !watcher.items().empty(); })) << rampwarden->err();
+    EXPECT_EQ(watcher.items(), std::vector<QString>{name});
+}
+
+TEST_F(RampwardenInThePanel, TheHotKeyForcesALoadAtOnce)
+{
+    // Ten minutes between checks: only the hot key can load the files within the test.
+    const auto rampwarden = startRampwarden({}, "/t600000");
+    server.setCrtcGamma(0, sampleRamp(9));
+    test::xdotool(server.display(), {"key", "ctrl+alt+shift+z"});
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+    EXPECT_TRUE(processEventsUntil([&] {
+        const auto bodies = notifications.bodies();
+        return std::ranges::find(bodies, "Caused by forced load") != bodies.end();
+    })) << rampwarden->err();
+}
+
+// Without a watcher, or with one that no panel hosts, the X tray's icon comes from the tray part.
+struct FallbackCase
+{
+    const char* name;
+    bool watcher;
+    bool hostRegistered;
+};
+
+class RampwardenWithoutAPanelHost : public RampwardenOnX, public testing::WithParamInterface<FallbackCase>
+{
+};
+
+TEST_P(RampwardenWithoutAPanelHost, UsesTheTrayPart)
+{
+    std::optional<WatcherStandIn> watcher;
+    if (GetParam().watcher)
+        watcher.emplace(GetParam().hostRegistered);
+    const auto rampwarden = startRampwarden();
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+    EXPECT_TRUE(mapsLibrary(rampwarden->pid(), "librampwarden_tray.so"));
+    EXPECT_TRUE(mapsLibrary(rampwarden->pid(), "libQt6Widgets"));
+    if (watcher) {
+        EXPECT_TRUE(watcher->items().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RampwardenWithoutAPanelHost,
+                         testing::Values(FallbackCase{"no_watcher", false, false},
+                                         FallbackCase{"watcher_without_host", true, false}),
+                         test::RowName());
+
+// A program folder that lost its tray part: Rampwarden says so and watches without an icon.
+TEST_F(RampwardenOnX, WithoutItsTrayPartItWatchesWithoutAnIcon)
+{
+    const test::TemporaryFolder programFolder;
+    const std::string program = programFolder.file("Rampwarden");
+    std::filesystem::copy_file(test::programPath("Rampwarden"), program);
+    const test::RunningProgram rampwarden(program, {"/t200"}, environment());
+    ASSERT_TRUE(processEventsUntil([&] { return !rampello.notices().empty(); })) << rampwarden.err();
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden.err();
+    EXPECT_NE(rampwarden.err().find("librampwarden_tray.so"), std::string::npos) << rampwarden.err();
+    // Its notices go to the desktop's notification service.
+    EXPECT_TRUE(processEventsUntil([&] { return notifications.bodies().size() == 2; }));
+    EXPECT_FALSE(mapsLibrary(rampwarden.pid(), "libQt6Widgets"));
+}
+
 } // namespace
 } // namespace rampello
+
+#include "RampwardenTest.moc"
