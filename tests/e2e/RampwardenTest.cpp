@@ -23,8 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -680,7 +682,69 @@ TEST_F(RampwardenInThePanel, TheHotKeyForcesALoadAtOnce)
     })) << rampwarden->err();
 }
 
-// Without a watcher, or with one that no panel hosts, the X tray's icon comes from the tray part.
+// A tray that docks X windows, as the system tray protocol has it: it owns the selection
+// _NET_SYSTEM_TRAY_S0, says so to the clients, and takes the icons' dock requests.
+class XTrayStandIn
+{
+public:
+    explicit XTrayStandIn(const std::string& display) : m_connection(xcb_connect(display.c_str(), nullptr))
+    {
+        EXPECT_EQ(xcb_connection_has_error(m_connection), 0);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const xcb_atom_t selection = atom("_NET_SYSTEM_TRAY_S0");
+        m_opcode = atom("_NET_SYSTEM_TRAY_OPCODE");
+        xcb_set_selection_owner(m_connection, m_window, selection, XCB_CURRENT_TIME);
+        xcb_client_message_event_t manager{};
+        manager.response_type = XCB_CLIENT_MESSAGE;
+        manager.format = 32;
+        manager.window = screen->root;
+        manager.type = atom("MANAGER");
+        manager.data.data32[0] = XCB_CURRENT_TIME;
+        manager.data.data32[1] = selection;
+        manager.data.data32[2] = m_window;
+        xcb_send_event(m_connection, 0, screen->root, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&manager));
+        xcb_flush(m_connection);
+    }
+    ~XTrayStandIn() { xcb_disconnect(m_connection); }
+    XTrayStandIn(const XTrayStandIn&) = delete;
+    XTrayStandIn& operator=(const XTrayStandIn&) = delete;
+
+    // The windows that asked to be docked so far.
+    const std::vector<uint32_t>& dockRequests()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+                if (message->type == m_opcode && message->data.data32[1] == 0) // SYSTEM_TRAY_REQUEST_DOCK
+                    m_requests.push_back(message->data.data32[2]);
+            }
+            std::free(event);
+        }
+        return m_requests;
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return result;
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window = 0;
+    xcb_atom_t m_opcode = XCB_ATOM_NONE;
+    std::vector<uint32_t> m_requests;
+};
+
+// Without a watcher, or with one that no panel hosts, the icon comes from the tray part and docks
+// in the X tray.
 struct FallbackCase
 {
     const char* name;
@@ -692,12 +756,14 @@ class RampwardenWithoutAPanelHost : public RampwardenOnX, public testing::WithPa
 {
 };
 
-TEST_P(RampwardenWithoutAPanelHost, UsesTheTrayPart)
+TEST_P(RampwardenWithoutAPanelHost, DocksItsIconInTheXTrayFromTheTrayPart)
 {
     std::optional<WatcherStandIn> watcher;
     if (GetParam().watcher)
         watcher.emplace(GetParam().hostRegistered);
+    XTrayStandIn xTray(server.display());
     const auto rampwarden = startRampwarden();
+    EXPECT_TRUE(processEventsUntil([&] { return !xTray.dockRequests().empty(); })) << rampwarden->err();
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
     EXPECT_TRUE(mapsLibrary(rampwarden->pid(), "librampwarden_tray.so"));
     EXPECT_TRUE(mapsLibrary(rampwarden->pid(), "libQt6Widgets"));
