@@ -8,6 +8,7 @@
 #include <QDBusMetaType>
 #include <QMetaObject>
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -368,26 +369,41 @@ StatusNotifierTray::~StatusNotifierTray()
     hide();
 }
 
-bool StatusNotifierTray::watcherPresent(const QDBusConnection& sessionBus)
+bool StatusNotifierTray::watcherPresent()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kWatcherService, kWatcherPath,
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Get"));
-    call << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    call.setAutoStartService(false); // only a watcher that runs
-    const QDBusMessage reply = sessionBus.call(call, QDBus::Block, kWatcherTimeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage &&
-           reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+    const QString connectionName = QStringLiteral("rampwarden-watcher-question");
+    bool present = false;
+    {
+        const QDBusConnection bus =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
+        QDBusMessage call = QDBusMessage::createMethodCall(kWatcherService, kWatcherPath,
+                                                           QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                           QStringLiteral("Get"));
+        call << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+        call.setAutoStartService(false); // only a watcher that runs
+        if (bus.isConnected()) {
+            const QDBusMessage reply = bus.call(call, QDBus::Block, kWatcherTimeoutMs);
+            present = reply.type() == QDBusMessage::ReplyMessage &&
+                      reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+        }
+    }
+    QDBusConnection::disconnectFromBus(connectionName);
+    return present;
 }
 
 void StatusNotifierTray::show()
 {
     if (m_shown || !m_bus.isConnected())
         return;
-    m_shown = m_bus.registerObject(kItemPath, &m_item, kExported) &&
-              m_bus.registerObject(kMenuPath, &m_menu, kExported) && m_bus.registerService(m_service);
-    if (m_shown)
-        registerWithWatcher();
+    m_shown = true;
+    if (!m_bus.registerObject(kItemPath, &m_item, kExported) ||
+        !m_bus.registerObject(kMenuPath, &m_menu, kExported) || !m_bus.registerService(m_service)) {
+        std::fprintf(stderr, "Rampwarden: the tray icon cannot be offered on the session bus: %s\n",
+                     qPrintable(m_bus.lastError().message()));
+        hide();
+        return;
+    }
+    registerWithWatcher();
 }
 
 void StatusNotifierTray::hide()

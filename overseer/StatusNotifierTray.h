@@ -203,9 +203,11 @@ public:
     StatusNotifierTray(QDBusConnection sessionBus, const TrayTexts& texts);
     ~StatusNotifierTray() override;
 
-    // Whether the desktop has a status notifier watcher, and a host that shows what registers
-    // with it. Blocks for the answer; fine before the application object exists.
-    static bool watcherPresent(const QDBusConnection& sessionBus);
+    // Whether the session bus has a status notifier watcher, and a host that shows what registers
+    // with it. Blocks for the answer. Asked before the application object exists, on a connection
+    // of its own that is closed again: the program's own connection, made before the application,
+    // would hand on messages before the program is ready for them.
+    static bool watcherPresent();
 
     void show() override;
     void hide() override;

@@ -113,22 +113,22 @@ int main(int argc, char* argv[])
           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
               ? QByteArray(qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen")
               : qgetenv("QT_QPA_PLATFORM")}});
-    // The session bus comes before the application object, as it decides which one Rampwarden
-    // needs. Owning the name is being the one overseer; without a session bus there is no one to
-    // ask.
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected() && !bus.registerService(QString::fromLatin1(bus::kOverseerService)))
-        return 0;
     // Where the desktop has a status notifier watcher, the panel draws the icon and its menu from
     // what Rampwarden says on the bus: Qt Core and Qt D-Bus are all it needs. Only without one,
-    // on X11, where a tray may dock X windows, Qt Widgets' tray icon is loaded from the tray part.
-    const bool statusNotifier = bus.isConnected() && StatusNotifierTray::watcherPresent(bus);
+    // on X11, where a tray may dock X windows, Qt Widgets' tray icon is loaded from the tray part,
+    // whose application object then takes the place of a QCoreApplication.
+    const bool statusNotifier = StatusNotifierTray::watcherPresent();
     const TrayPart* widgets =
         !statusNotifier && !qEnvironmentVariableIsEmpty("DISPLAY") ? widgetsTrayPart() : nullptr;
     const std::unique_ptr<QCoreApplication> application(widgets ? widgets->application(argc, argv)
                                                                 : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QString::fromLatin1(kNoticeTitle));
     const OverseerTexts& texts = OverseerTexts::forLanguage(systemLanguageIdentifier());
+
+    // Owning the name is being the one overseer; without a session bus there is no one to ask.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && !bus.registerService(QString::fromLatin1(bus::kOverseerService)))
+        return 0;
 
     std::vector<std::string> parameters;
     for (const QString& argument : QCoreApplication::arguments().mid(1))
