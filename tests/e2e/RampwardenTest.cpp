@@ -637,6 +637,70 @@ TEST_F(RampwardenInThePanel, ItsMenuPausesAndResumesAndThePanelIsTold)
     expectRenders(iconPixmaps(), "MAINICON");
 }
 
+TEST_F(RampwardenInThePanel, AnswersWhatAPanelAsksOfTheMenuAndDescribesItself)
+{
+    const auto rampwarden = startRampwarden();
+    const QString menuInterface = QStringLiteral("com.canonical.dbusmenu");
+    // The root alone, and one entry with only the properties asked for.
+    QDBusMessage reply =
+        call(QStringLiteral("/MenuBar"), menuInterface, QStringLiteral("GetLayout"), {0, 0, QStringList()});
+    ASSERT_EQ(reply.arguments().size(), 2) << reply.errorMessage().toStdString();
+    const MenuItem root = menuItem(reply.arguments()[1].value<QDBusArgument>());
+    EXPECT_TRUE(root.children.empty());
+    EXPECT_EQ(root.properties.value("children-display").toString(), "submenu");
+    reply = call(QStringLiteral("/MenuBar"), menuInterface, QStringLiteral("GetLayout"),
+                 {2, -1, QStringList{QStringLiteral("label")}});
+    ASSERT_EQ(reply.arguments().size(), 2) << reply.errorMessage().toStdString();
+    const MenuItem pause = menuItem(reply.arguments()[1].value<QDBusArgument>());
+    EXPECT_EQ(pause.id, 2);
+    EXPECT_EQ(pause.properties.keys(), QStringList{"label"});
+    EXPECT_EQ(pause.properties.value("label").toString(), "Suspend tracking");
+    EXPECT_EQ(
+        call(QStringLiteral("/MenuBar"), menuInterface, QStringLiteral("GetLayout"), {99, -1, QStringList()})
+            .type(),
+        QDBusMessage::ErrorMessage);
+
+    reply = call(QStringLiteral("/MenuBar"), menuInterface, QStringLiteral("GetGroupProperties"),
+                 {QVariant::fromValue(QList<int>{1, 4, 99}), QStringList{QStringLiteral("label")}});
+    EXPECT_EQ(reply.signature(), "a(ia{sv})") << reply.errorMessage().toStdString();
+    const QDBusArgument group = reply.arguments().value(0).value<QDBusArgument>();
+    std::vector<std::pair<int, QString>> labels;
+    group.beginArray();
+    while (!group.atEnd()) {
+        int id = 0;
+        QVariantMap properties;
+        group.beginStructure();
+        group >> id >> properties;
+        group.endStructure();
+        labels.emplace_back(id, properties.value("label").toString());
+    }
+    group.endArray();
+    EXPECT_EQ(labels, (std::vector<std::pair<int, QString>>{{1, "Start Rampello"}, {4, "Exit"}}));
+    reply = call(QStringLiteral("/MenuBar"), menuInterface, QStringLiteral("AboutToShow"), {0});
+    EXPECT_EQ(reply.arguments().value(0), QVariant(false));
+
+    // What a panel's generated interfaces need: the types as the protocols spell them.
+    const auto introspection = [&](const char* path) {
+        return call(QString::fromLatin1(path), QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                    QStringLiteral("Introspect"))
+            .arguments()
+            .value(0)
+            .toString()
+            .toStdString();
+    };
+    const std::string item = introspection("/StatusNotifierItem");
+    for (const char* part : {R"x(<property name="IconPixmap" type="a(iiay)" access="read")x",
+                             R"x(<property name="ToolTip" type="(sa(iiay)ss)" access="read")x",
+                             R"x(<property name="Menu" type="o" access="read")x",
+                             R"x(<method name="Activate">)x", R"x(<signal name="NewIcon">)x"})
+        EXPECT_NE(item.find(part), std::string::npos) << part << "\n" << item;
+    const std::string menu = introspection("/MenuBar");
+    for (const char* part : {R"x(<arg name="layout" type="(ia{sv}av)" direction="out"/>)x",
+                             R"x(<signal name="ItemsPropertiesUpdated">)x", R"x(<method name="Event">)x",
+                             R"x(<property name="Version" type="u" access="read")x"})
+        EXPECT_NE(menu.find(part), std::string::npos) << part << "\n" << menu;
+}
+
 TEST_F(RampwardenInThePanel, ExitFromItsMenuEndsItAndAnUnknownItemIsAnError)
 {
     const auto rampwarden = startRampwarden();
