@@ -108,9 +108,11 @@ void HotKey::takeEvents()
         }
         std::free(event);
     }
-    // A display that went away: nothing will come any more.
-    if (xcb_connection_has_error(m_connection))
-        m_events->setEnabled(false);
     if (press)
         emit pressed();
+    // A display that went away: nothing will come any more.
+    if (xcb_connection_has_error(m_connection)) {
+        m_events->setEnabled(false);
+        emit displayLost();
+    }
 }

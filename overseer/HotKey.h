@@ -26,6 +26,8 @@ public:
 
 signals:
     void pressed();
+    // The connection broke: the X server went away.
+    void displayLost();
 
 private:
     // The events that came, the key's presses among them.

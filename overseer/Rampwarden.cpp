@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDBusMessage>
 
+#include <cstdio>
 #include <malloc.h>
 
 using namespace rampello;
@@ -40,6 +41,7 @@ Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::uniq
         }
     });
     connect(&m_hotKey, &HotKey::pressed, this, [this] { m_overseer.forceLoad(); });
+    connect(&m_hotKey, &HotKey::displayLost, this, &Rampwarden::displayLost);
     // Monitors plugged in or out are dealt with as the display reports them, not at the next
     // interval. Between reports the descriptor is silent: watching it costs nothing.
     if (const int signal = m_overseer.displayChangeSignal(); signal >= 0) {
@@ -47,14 +49,17 @@ Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::uniq
         m_overseer.watchDisplayChanges();
         connect(m_displayNews.get(), &QSocketNotifier::activated, this, [this] {
             m_overseer.displayNews();
-            if (m_overseer.displayChangeSignal() < 0)
+            if (m_overseer.displayChangeSignal() < 0) {
                 m_displayNews->setEnabled(false);
+                displayLost();
+            }
         });
     }
 
     connect(&m_busObject, &OverseerBusObject::quitRequested, this, [this] {
         // After the reply to Quit() has gone out.
-        QMetaObject::invokeMethod(this, &Rampwarden::finish, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finish(); }, Qt::QueuedConnection);
     });
     connect(&m_busObject, &OverseerBusObject::stateRequested, this,
             [this](const QString& caller) { tellRampello(0, m_overseer.paused(), caller); });
@@ -73,7 +78,7 @@ Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::uniq
                 m_overseer.wokenUp();
         });
     }
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Rampwarden::finish);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { finish(); });
 }
 
 Rampwarden::~Rampwarden()
@@ -119,7 +124,16 @@ void Rampwarden::tellRampello(int started, bool paused, const QString& destinati
         m_bus.send(call);
 }
 
-void Rampwarden::finish()
+void Rampwarden::displayLost()
+{
+    if (m_finished)
+        return;
+    std::fprintf(stderr, "Rampwarden: the connection to the X display was lost.\n");
+    std::fflush(stderr);
+    finish(1);
+}
+
+void Rampwarden::finish(int exitCode)
 {
     if (m_finished)
         return;
@@ -129,5 +143,5 @@ void Rampwarden::finish()
     if (m_tray)
         m_tray->hide();
     tellRampello(2, true, QString::fromLatin1(bus::kRampelloService), true);
-    QCoreApplication::quit();
+    QCoreApplication::exit(exitCode);
 }

@@ -32,7 +32,10 @@ private:
     void pausedChanged(bool paused);
     // OverseerState(started, paused) to Rampello; `wait` for its handling, as when ending.
     void tellRampello(int started, bool paused, const QString& destination, bool wait = false);
-    void finish();
+    // The X server went away, as at the end of the session: Rampwarden ends with it, as its
+    // other clients do, with exit code 1.
+    void displayLost();
+    void finish(int exitCode = 0);
 
     rampello::Overseer& m_overseer;
     QDBusConnection m_bus;

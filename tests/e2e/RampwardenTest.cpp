@@ -26,6 +26,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -839,6 +840,36 @@ TEST_P(RampwardenWithoutAPanelHost, DocksItsIconInTheXTrayFromTheTrayPart)
 INSTANTIATE_TEST_SUITE_P(Cases, RampwardenWithoutAPanelHost,
                          testing::Values(FallbackCase{"no_watcher", false, false},
                                          FallbackCase{"watcher_without_host", true, false}),
+                         test::RowName());
+
+// The X server ends, as at the end of the session: Rampwarden ends with it, as its other clients
+// do, in a panel as in an X tray.
+struct ServerEndCase
+{
+    const char* name;
+    bool panel;
+};
+
+class RampwardenWhenItsXServerEnds : public RampwardenOnX, public testing::WithParamInterface<ServerEndCase>
+{
+};
+
+TEST_P(RampwardenWhenItsXServerEnds, EndsToo)
+{
+    std::optional<WatcherStandIn> watcher;
+    if (GetParam().panel)
+        watcher.emplace();
+    const auto rampwarden = startRampwarden();
+    ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+    ASSERT_EQ(::kill(server.pid(), SIGTERM), 0);
+    ASSERT_TRUE(processEventsUntil([&] { return rampwarden->waitForExit(0ms).has_value(); }, 20s))
+        << rampwarden->err();
+    EXPECT_EQ(rampwarden->waitForExit(0ms), 1) << rampwarden->err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RampwardenWhenItsXServerEnds,
+                         testing::Values(ServerEndCase{"in_a_panel", true},
+                                         ServerEndCase{"in_an_x_tray", false}),
                          test::RowName());
 
 // A program folder that lost its tray part: Rampwarden says so and watches without an icon.
