@@ -1,7 +1,5 @@
 #include "HotKey.h"
 
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +14,6 @@ constexpr uint16_t kLocks[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MAS
 constexpr uint16_t kChordMask = kModifiers | XCB_MOD_MASK_4;
 constexpr uint32_t kKeysymSmallZ = 0x7a;
 constexpr uint32_t kKeysymCapitalZ = 0x5a;
-
-xcb_connection_t* qtConnection()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 // The keycode that types Z in the keyboard's first group, 0 when none does.
 uint8_t keycodeOfZ(xcb_connection_t* connection)
@@ -56,12 +48,19 @@ HotKey::~HotKey()
 
 bool HotKey::grab()
 {
-    xcb_connection_t* connection = qtConnection();
-    if (!connection)
+    if (m_connection || qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
     m_keycode = keycodeOfZ(connection);
-    if (m_keycode == 0)
+    if (m_keycode == 0) {
+        xcb_disconnect(connection);
         return false;
+    }
+    m_connection = connection;
     bool taken = false;
     for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem;
          xcb_screen_next(&screens)) {
@@ -76,7 +75,10 @@ bool HotKey::grab()
             }
         }
     }
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    // Between presses the connection is silent.
+    m_events = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
+    connect(m_events.get(), &QSocketNotifier::activated, this, &HotKey::takeEvents);
+    takeEvents(); // any that came with the answers above
     if (taken)
         std::fprintf(stderr, "Rampwarden: the hot key Ctrl+Alt+Shift+Z is held by another program.\n");
     return !taken;
@@ -84,28 +86,33 @@ bool HotKey::grab()
 
 void HotKey::release()
 {
-    xcb_connection_t* connection = qtConnection();
-    if (QCoreApplication* application = QCoreApplication::instance())
-        application->removeNativeEventFilter(this);
-    if (!connection || m_roots.empty())
+    m_events.reset();
+    if (!m_connection)
         return;
     for (const xcb_window_t root : m_roots)
         for (const uint16_t locks : kLocks)
-            xcb_ungrab_key(connection, m_keycode, root, kModifiers | locks);
-    xcb_flush(connection);
+            xcb_ungrab_key(m_connection, m_keycode, root, kModifiers | locks);
+    xcb_flush(m_connection);
+    xcb_disconnect(m_connection);
+    m_connection = nullptr;
     m_roots.clear();
 }
 
-bool HotKey::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+void HotKey::takeEvents()
 {
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
-        return false;
-    const auto* press = static_cast<const xcb_key_press_event_t*>(message);
-    if (press->detail != m_keycode || (press->state & kChordMask) != kModifiers)
-        return false;
-    emit pressed();
-    return true;
+    bool press = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        if ((event->response_type & 0x7f) == XCB_KEY_PRESS) {
+            const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
+            press = press || (key->detail == m_keycode && (key->state & kChordMask) == kModifiers);
+        }
+        std::free(event);
+    }
+    if (press)
+        emit pressed();
+    // A display that went away: nothing will come any more.
+    if (xcb_connection_has_error(m_connection)) {
+        m_events->setEnabled(false);
+        emit displayLost();
+    }
 }

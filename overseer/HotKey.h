@@ -1,14 +1,18 @@
 #pragma once
 // The global hot key Ctrl+Alt+Shift+Z: a passive key grab on the root windows of the X display
-// Qt runs on. On other platforms it does nothing.
+// (DISPLAY), on a connection of its own whose events wake the event loop. Without a display it
+// does nothing.
 
-#include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QSocketNotifier>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-class HotKey : public QObject, public QAbstractNativeEventFilter
+struct xcb_connection_t;
+
+class HotKey : public QObject
 {
     Q_OBJECT
 
@@ -20,12 +24,17 @@ public:
     bool grab();
     void release();
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-
 signals:
     void pressed();
+    // The connection broke: the X server went away.
+    void displayLost();
 
 private:
+    // The events that came, the key's presses among them.
+    void takeEvents();
+
+    xcb_connection_t* m_connection = nullptr;
+    std::unique_ptr<QSocketNotifier> m_events;
     std::vector<uint32_t> m_roots; // root windows holding the grab
     uint8_t m_keycode = 0;
 };

@@ -1,9 +1,10 @@
 #include "NoticePresenter.h"
 
+#include "Tray.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QSystemTrayIcon>
 #include <QVariantMap>
 
 #include <cstdio>
@@ -12,19 +13,6 @@ using rampello::Notice;
 using rampello::NoticeKind;
 
 namespace {
-
-QSystemTrayIcon::MessageIcon trayIcon(NoticeKind kind)
-{
-    switch (kind) {
-    case NoticeKind::Information:
-        return QSystemTrayIcon::Information;
-    case NoticeKind::Warning:
-        return QSystemTrayIcon::Warning;
-    case NoticeKind::Error:
-        break;
-    }
-    return QSystemTrayIcon::Critical;
-}
 
 const char* kindName(NoticeKind kind)
 {
@@ -41,7 +29,7 @@ const char* kindName(NoticeKind kind)
 
 } // namespace
 
-NoticePresenter::NoticePresenter(QSystemTrayIcon& tray, QDBusConnection sessionBus, QObject* parent)
+NoticePresenter::NoticePresenter(Tray* tray, QDBusConnection sessionBus, QObject* parent)
     : QObject(parent), m_tray(tray), m_bus(std::move(sessionBus))
 {
 }
@@ -49,10 +37,10 @@ NoticePresenter::NoticePresenter(QSystemTrayIcon& tray, QDBusConnection sessionB
 void NoticePresenter::show(const Notice& notice)
 {
     const QString text = QString::fromStdString(rampello::balloonText(notice.text));
-    if (m_tray.isVisible() && QSystemTrayIcon::isSystemTrayAvailable() && QSystemTrayIcon::supportsMessages())
-        m_tray.showMessage(QString::fromLatin1(rampello::kNoticeTitle), text, trayIcon(notice.kind),
-                           notice.timeoutMs);
-    else if (m_bus.isConnected())
+    if (m_tray &&
+        m_tray->showMessage(QString::fromLatin1(rampello::kNoticeTitle), text, notice.kind, notice.timeoutMs))
+        return;
+    if (m_bus.isConnected())
         notifyDesktop(notice, text);
     else
         print(notice, text);

@@ -1,6 +1,6 @@
 #pragma once
-// Shows Rampwarden's notices: as balloons of its tray icon, as desktop notifications where there
-// is no tray, and on standard error where there is neither.
+// Shows Rampwarden's notices: as balloons of its tray icon where it has them, else as desktop
+// notifications, and on standard error where there is no notification service.
 
 #include "Notice.h"
 
@@ -8,12 +8,13 @@
 #include <QObject>
 #include <QString>
 
-class QSystemTrayIcon;
+class Tray;
 
 class NoticePresenter : public QObject
 {
 public:
-    NoticePresenter(QSystemTrayIcon& tray, QDBusConnection sessionBus, QObject* parent = nullptr);
+    // `tray`: none when there is no icon.
+    NoticePresenter(Tray* tray, QDBusConnection sessionBus, QObject* parent = nullptr);
 
     void show(const rampello::Notice& notice);
 
@@ -21,7 +22,7 @@ private:
     void notifyDesktop(const rampello::Notice& notice, const QString& text);
     static void print(const rampello::Notice& notice, const QString& text);
 
-    QSystemTrayIcon& m_tray;
+    Tray* m_tray;
     QDBusConnection m_bus;
     uint m_lastNotification = 0; // replaced by the next one, as a tray icon has one balloon
 };

@@ -2,49 +2,30 @@
 
 #include "BusNames.h"
 #include "LogindManager.h"
-#include "PngIcon.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
-#include <QGuiApplication>
 
+#include <cstdio>
 #include <malloc.h>
 
 using namespace rampello;
 
 namespace {
 
-constexpr char kToolTip[] = "Rampwarden v.4.0";
 constexpr int kFinalNoticeTimeoutMs = 2000;
-
-QIcon iconFromResources(const QString& name)
-{
-    return pngIcon(QStringLiteral(":/icons/%1-%2.png").arg(name, QStringLiteral("%1")),
-                   {16, 22, 24, 32, 48, 64});
-}
 
 } // namespace
 
-Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConnection sessionBus)
-    : m_overseer(overseer), m_texts(texts), m_bus(std::move(sessionBus)),
-      m_watchingIcon(iconFromResources(QStringLiteral("MAINICON"))),
-      m_pausedIcon(iconFromResources(QStringLiteral("MAINICONSTOP"))), m_presenter(m_tray, m_bus)
+Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::unique_ptr<Tray> tray)
+    : m_overseer(overseer), m_bus(std::move(sessionBus)), m_tray(std::move(tray)),
+      m_presenter(m_tray.get(), m_bus)
 {
-    connect(m_menu.addAction(QString::fromUtf8(texts.startRampello)), &QAction::triggered, this,
-            [this] { m_overseer.startRampello(); });
-    m_pauseAction = m_menu.addAction(QString::fromUtf8(texts.pause));
-    connect(m_pauseAction, &QAction::triggered, this, [this] { m_overseer.togglePause(); });
-    m_menu.setDefaultAction(m_pauseAction);
-    m_menu.addSeparator();
-    connect(m_menu.addAction(QString::fromUtf8(texts.exit)), &QAction::triggered, this, &Rampwarden::finish);
-
-    m_tray.setIcon(m_watchingIcon);
-    m_tray.setToolTip(QString::fromLatin1(kToolTip));
-    m_tray.setContextMenu(&m_menu);
-    connect(&m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            m_overseer.togglePause();
-    });
+    if (m_tray) {
+        m_tray->onStartRampello = [this] { m_overseer.startRampello(); };
+        m_tray->onTogglePause = [this] { m_overseer.togglePause(); };
+        m_tray->onExit = [this] { finish(); };
+    }
 
     m_overseer.onNotice = [this](const Notice& notice) { m_presenter.show(notice); };
     m_overseer.onPausedChanged = [this](bool paused) { pausedChanged(paused); };
@@ -60,6 +41,7 @@ Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConn
         }
     });
     connect(&m_hotKey, &HotKey::pressed, this, [this] { m_overseer.forceLoad(); });
+    connect(&m_hotKey, &HotKey::displayLost, this, &Rampwarden::displayLost);
     // Monitors plugged in or out are dealt with as the display reports them, not at the next
     // interval. Between reports the descriptor is silent: watching it costs nothing.
     if (const int signal = m_overseer.displayChangeSignal(); signal >= 0) {
@@ -67,14 +49,17 @@ Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConn
         m_overseer.watchDisplayChanges();
         connect(m_displayNews.get(), &QSocketNotifier::activated, this, [this] {
             m_overseer.displayNews();
-            if (m_overseer.displayChangeSignal() < 0)
+            if (m_overseer.displayChangeSignal() < 0) {
                 m_displayNews->setEnabled(false);
+                displayLost();
+            }
         });
     }
 
     connect(&m_busObject, &OverseerBusObject::quitRequested, this, [this] {
         // After the reply to Quit() has gone out.
-        QMetaObject::invokeMethod(this, &Rampwarden::finish, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finish(); }, Qt::QueuedConnection);
     });
     connect(&m_busObject, &OverseerBusObject::stateRequested, this,
             [this](const QString& caller) { tellRampello(0, m_overseer.paused(), caller); });
@@ -93,7 +78,7 @@ Rampwarden::Rampwarden(Overseer& overseer, const OverseerTexts& texts, QDBusConn
                 m_overseer.wokenUp();
         });
     }
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Rampwarden::finish);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { finish(); });
 }
 
 Rampwarden::~Rampwarden()
@@ -103,10 +88,8 @@ Rampwarden::~Rampwarden()
 
 void Rampwarden::start()
 {
-    // On X11 Qt docks the icon as soon as a tray is there, also one that comes up after us or
-    // again after a restart: no polling for it.
-    if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
-        m_tray.show();
+    if (m_tray)
+        m_tray->show();
     // Ordinary scheduling, on purpose: at idle priority a restore waits behind every busy
     // thread of the machine, and Rampello started from the menu would inherit it for good
     // (a user's process cannot leave idle scheduling).
@@ -117,8 +100,8 @@ void Rampwarden::start()
 
 void Rampwarden::pausedChanged(bool paused)
 {
-    m_tray.setIcon(paused ? m_pausedIcon : m_watchingIcon);
-    m_pauseAction->setText(QString::fromUtf8(paused ? m_texts.resume : m_texts.pause));
+    if (m_tray)
+        m_tray->setPaused(paused);
     if (paused)
         m_checkTimer.stop();
     else
@@ -141,14 +124,24 @@ void Rampwarden::tellRampello(int started, bool paused, const QString& destinati
         m_bus.send(call);
 }
 
-void Rampwarden::finish()
+void Rampwarden::displayLost()
+{
+    if (m_finished)
+        return;
+    std::fprintf(stderr, "Rampwarden: the connection to the X display was lost.\n");
+    std::fflush(stderr);
+    finish(1);
+}
+
+void Rampwarden::finish(int exitCode)
 {
     if (m_finished)
         return;
     m_finished = true;
     m_checkTimer.stop();
     m_hotKey.release();
-    m_tray.hide();
+    if (m_tray)
+        m_tray->hide();
     tellRampello(2, true, QString::fromLatin1(bus::kRampelloService), true);
-    QCoreApplication::quit();
+    QCoreApplication::exit(exitCode);
 }

@@ -6,14 +6,11 @@
 #include "NoticePresenter.h"
 #include "Overseer.h"
 #include "OverseerBusObject.h"
-#include "OverseerTexts.h"
+#include "Tray.h"
 
 #include <QDBusConnection>
-#include <QIcon>
-#include <QMenu>
 #include <QObject>
 #include <QSocketNotifier>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <memory>
@@ -23,8 +20,8 @@ class LogindManager;
 class Rampwarden : public QObject
 {
 public:
-    Rampwarden(rampello::Overseer& overseer, const rampello::OverseerTexts& texts,
-               QDBusConnection sessionBus);
+    // `tray`: none where the desktop has no place for an icon.
+    Rampwarden(rampello::Overseer& overseer, QDBusConnection sessionBus, std::unique_ptr<Tray> tray);
     ~Rampwarden() override;
 
     // Shows the tray icon, starts the check timer (the first check comes one interval later)
@@ -35,16 +32,14 @@ private:
     void pausedChanged(bool paused);
     // OverseerState(started, paused) to Rampello; `wait` for its handling, as when ending.
     void tellRampello(int started, bool paused, const QString& destination, bool wait = false);
-    void finish();
+    // The X server went away, as at the end of the session: Rampwarden ends with it, as its
+    // other clients do, with exit code 1.
+    void displayLost();
+    void finish(int exitCode = 0);
 
     rampello::Overseer& m_overseer;
-    const rampello::OverseerTexts& m_texts;
     QDBusConnection m_bus;
-    QIcon m_watchingIcon;
-    QIcon m_pausedIcon;
-    QMenu m_menu;
-    QAction* m_pauseAction = nullptr;
-    QSystemTrayIcon m_tray;
+    std::unique_ptr<Tray> m_tray;
     NoticePresenter m_presenter;
     QTimer m_checkTimer;
     HotKey m_hotKey;

@@ -7,9 +7,13 @@
 #include "Overseer.h"
 #include "OverseerParameters.h"
 #include "OverseerTexts.h"
+#include "ProgramParts.h"
+#include "ProgramPaths.h"
 #include "Rampwarden.h"
+#include "StatusNotifierTray.h"
+#include "TrayPart.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QLocale>
 
@@ -65,6 +69,27 @@ int systemLanguageIdentifier()
                                         QLocale::territoryToCode(locale.territory()).toStdString());
 }
 
+constexpr char kToolTip[] = "Rampwarden v.4.0";
+
+TrayTexts trayTexts(const rampello::OverseerTexts& texts)
+{
+    return {QString::fromUtf8(texts.startRampello), QString::fromUtf8(texts.pause),
+            QString::fromUtf8(texts.resume), QString::fromUtf8(texts.exit), QString::fromLatin1(kToolTip)};
+}
+
+// Qt Widgets' tray icon from the tray part in the program folder; null, said on standard error,
+// when the part cannot be loaded.
+const TrayPart* widgetsTrayPart()
+{
+    static rampello::ProgramPart part(rampello::ProgramPaths::ofRunningProgram().programFolder,
+                                      TrayPart::kFileName);
+    if (const auto entry = reinterpret_cast<TrayPart::Entry>(part.entry(TrayPart::kEntry)))
+        return entry();
+    std::fprintf(stderr, "Rampwarden: the tray icon is missing, \"%s\" cannot be loaded: %s\n",
+                 part.path().c_str(), part.error().c_str());
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -88,9 +113,16 @@ int main(int argc, char* argv[])
           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
               ? QByteArray(qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen")
               : qgetenv("QT_QPA_PLATFORM")}});
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(kNoticeTitle));
-    QApplication::setQuitOnLastWindowClosed(false);
+    // Where the desktop has a status notifier watcher, the panel draws the icon and its menu from
+    // what Rampwarden says on the bus: Qt Core and Qt D-Bus are all it needs. Only without one,
+    // on X11, where a tray may dock X windows, Qt Widgets' tray icon is loaded from the tray part,
+    // whose application object then takes the place of a QCoreApplication.
+    const bool statusNotifier = StatusNotifierTray::watcherPresent();
+    const TrayPart* widgets =
+        !statusNotifier && !qEnvironmentVariableIsEmpty("DISPLAY") ? widgetsTrayPart() : nullptr;
+    const std::unique_ptr<QCoreApplication> application(widgets ? widgets->application(argc, argv)
+                                                                : new QCoreApplication(argc, argv));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kNoticeTitle));
     const OverseerTexts& texts = OverseerTexts::forLanguage(systemLanguageIdentifier());
 
     // Owning the name is being the one overseer; without a session bus there is no one to ask.
@@ -99,7 +131,7 @@ int main(int argc, char* argv[])
         return 0;
 
     std::vector<std::string> parameters;
-    for (const QString& argument : QApplication::arguments().mid(1))
+    for (const QString& argument : QCoreApplication::arguments().mid(1))
         parameters.push_back(argument.toStdString());
     std::string error;
     const auto overseerParameters = OverseerParameters::fromCommandLine(parameters, error);
@@ -110,9 +142,14 @@ int main(int argc, char* argv[])
 
     const auto display = openDisplayGamma();
     Overseer overseer(*display, AutostartEntry(), texts, *overseerParameters,
-                      QApplication::applicationDirPath().toStdString());
-    Rampwarden rampwarden(overseer, texts, bus);
+                      QCoreApplication::applicationDirPath().toStdString());
+    std::unique_ptr<Tray> tray;
+    if (statusNotifier)
+        tray = std::make_unique<StatusNotifierTray>(bus, trayTexts(texts));
+    else if (widgets)
+        tray.reset(widgets->tray(trayTexts(texts)));
+    Rampwarden rampwarden(overseer, bus, std::move(tray));
     rampwarden.start();
     own.restore(); // every thread that reads them has started
-    return QApplication::exec();
+    return widgets ? widgets->exec() : QCoreApplication::exec();
 }

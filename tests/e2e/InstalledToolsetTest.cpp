@@ -73,8 +73,8 @@ TEST(InstalledLayout, ProgramFolderLaunchersAndDesktopFilesAreInPlace)
         EXPECT_TRUE(std::filesystem::equivalent(link, path)) << link;
         EXPECT_TRUE(fileExists(kPrefix + "/share/man/man1/" + name + ".1.gz")) << name;
     }
-    // Rampello's parts, loaded by the program from its own folder.
-    for (const char* part : {"librampello_window.so", "librampello_loader_qt.so"})
+    // Rampello's parts and Rampwarden's tray part, loaded by the programs from their own folder.
+    for (const char* part : {"librampello_window.so", "librampello_loader_qt.so", "librampwarden_tray.so"})
         EXPECT_TRUE(fileExists(kProgramFolder + part)) << part;
     EXPECT_TRUE(fileExists(kProgramFolder + "ColorSpaces/Adobe_RGB.csp"));
     EXPECT_TRUE(fileExists(kPrefix + "/share/icons/hicolor/scalable/apps/io.rampello.Rampello.svg"));
