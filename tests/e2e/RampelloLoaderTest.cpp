@@ -296,7 +296,8 @@ TEST_P(LoaderLibraries, LoaderModeLoadsNoGuiLibrary)
     EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
     const std::vector<std::string> libraries = loadedLibraries(run.err);
     ASSERT_TRUE(anyStartsWith(libraries, "libxcb")) << run.err; // the trace works: the gamma library shows
-    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libGL", "librampello_window"})
+    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libGL", "librampello_window",
+                            "librampello_correction", "libalglib"})
         EXPECT_FALSE(anyStartsWith(libraries, gui)) << gui;
     EXPECT_EQ(anyStartsWith(libraries, "libQt6Core"), GetParam().qtCore);
     EXPECT_EQ(logEntries().size(), GetParam().qtCore ? 1u : 0u);
