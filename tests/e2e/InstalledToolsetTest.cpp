@@ -245,7 +245,7 @@ TEST_F(InstalledOnX, TheCorrectionToolLoadsItsPartWhenItOpensAndEditsTheMonitor)
     const std::string main = test::visibleWindow(server.display(), "^Rampello v");
     ASSERT_FALSE(main.empty()) << rampello.err();
     const auto mapped = [&](const std::string& library) {
-        std::ifstream maps("/proc/" + std::to_string(rampello.pid()) + "/maps");
+        std::ifstream maps(std::filesystem::path("/proc") / std::to_string(rampello.pid()) / "maps");
         std::stringstream text;
         text << maps.rdbuf();
         return text.str().find(library) != std::string::npos;
