@@ -1,5 +1,6 @@
 #pragma once
-// What a correction window needs of the main window, handed to the tool when it opens.
+// The main window's side of a correction window: the calls the tool makes back, handed to it
+// when it opens (CorrectionToolFactory).
 
 #include "Ramp.h"
 
