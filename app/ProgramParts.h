@@ -1,8 +1,9 @@
 #pragma once
 // The parts of Rampello that need Qt are shared libraries beside the executable in the program
 // folder, found through the executable's own folder (never the library path or the current
-// folder) and loaded only by the mode that needs them: the window part for the main window, the
-// loader's Qt part when the hidden loader has a problem to word or asks the session bus. The hidden
+// folder) and loaded only by the mode that needs them: the window part for the main window (and,
+// by the window part, the correction part when a correction window first opens), the loader's Qt
+// part when the hidden loader has a problem to word or asks the session bus. The hidden
 // loader itself runs without Qt, so a log-on load costs little more than the load.
 
 #include "LoaderProblem.h"
@@ -16,9 +17,12 @@ class ProgramPart
 public:
     static constexpr char kWindowPart[] = "librampello_window.so";
     static constexpr char kLoaderQtPart[] = "librampello_loader_qt.so";
+    // Loaded by the window part, over it, the first time a correction window opens.
+    static constexpr char kCorrectionPart[] = "librampello_correction.so";
     // The functions the parts hold.
     static constexpr char kWindowEntry[] = "rampello_window_main";
     static constexpr char kLoaderWordingEntry[] = "rampello_loader_wording";
+    static constexpr char kCorrectionEntry[] = "rampello_correction_tool"; // a CorrectionToolEntry
     using WindowEntry = int (*)(int argc, char* argv[]);
     using LoaderWordingEntry = const LoaderWording* (*)();
 

@@ -84,7 +84,8 @@ void describeApplication()
 
 } // namespace
 
-int StartUp::runInteractive(int argc, char* argv[], const Companions& companions)
+int StartUp::runInteractive(int argc, char* argv[], const Companions& companions,
+                            CorrectionToolFactory correctionTools)
 {
     if (!displayAvailable()) {
         std::fputs("Rampello: нет дисплея, на котором можно показать окно программы (не задана переменная "
@@ -100,6 +101,7 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
 
     const std::unique_ptr<DisplayGamma> display = openDisplayGamma();
     TRampelloForm1 form(*display, ProgramPaths::ofRunningProgram());
+    form.setCorrectionTools(std::move(correctionTools));
     // Terminated by the session or the user, Rampello ends as its window's close ends it: with the
     // settings written. A session that ends asks for them to be kept without closing anything.
     // In place before the name is taken, so whoever sees the name may already terminate it.

@@ -2,6 +2,8 @@
 // Rampello without parameters: the interactive program with its main window. (With parameters the
 // program runs the hidden loader, HiddenLoader::runProgram, without Qt's windows.)
 
+#include "correction/CorrectionTool.h"
+
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -18,7 +20,9 @@ public:
     // before it.
     using Companions = std::function<std::unique_ptr<QObject>(TRampelloForm1& mainWindow)>;
 
-    static int runInteractive(int argc, char* argv[], const Companions& companions = {});
+    // `correctionTools` makes the monitors' correction tools (the program's correction part).
+    static int runInteractive(int argc, char* argv[], const Companions& companions = {},
+                              CorrectionToolFactory correctionTools = {});
 };
 
 } // namespace rampello

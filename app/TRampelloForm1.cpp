@@ -14,9 +14,8 @@
 #include "TForm2.h"
 #include "TabControls.h"
 #include "TextRules.h"
+#include "correction/CorrectionTool.h"
 #include "correction/MonitorScreen.h"
-#include "correction/TForm5.h"
-#include "correction/TForm7.h"
 #include "ui_TRampelloForm1.h"
 
 #include <QAction>
@@ -502,7 +501,7 @@ void TRampelloForm1::SwitchToMonitor(int NewTab, bool causedByColorSpaceBox)
 
     TMyMonitor& monitor = m_monitors[NewTab];
     LoadMonFromArr(NewTab);
-    if (const auto* tool = qobject_cast<const TForm7*>(m_windows.correctionWindow(NewTab))) {
+    if (const CorrectionTool* tool = CorrectionTool::of(m_windows.correctionWindow(NewTab))) {
         // The card shows the tool's preview; the table shows the tool's restore point.
         const tramparray restore = tool->restorePoint();
         m_table.setRamp(restore);
@@ -912,16 +911,20 @@ void TRampelloForm1::openCorrectionWindow()
     host.log = [this](const std::string& text) { m_errorLog.append(text); };
     host.openSettingsPage = [this](int page) { openSettingsPage(page); };
 
-    TForm7* form = nullptr;
+    QWidget* form = nullptr;
     try {
-        form = new TForm7(Mon, m_monitors, m_colorSpaces, m_settings, m_windows, std::move(host));
+        if (!m_correctionTools)
+            throw std::runtime_error(tr("инструмент коррекции не установлен").toStdString());
+        CorrectionTool& tool =
+            m_correctionTools(Mon, m_monitors, m_colorSpaces, m_settings, m_windows, std::move(host));
+        form = &tool.window();
         form->setWindowTitle(QString::fromStdString(monitor.NameMonitor + " | " + monitor.NameVideocard));
         placeCorrectionWindow(*form, Mon);
-        connect(this, &TRampelloForm1::overseerWatchingChanged, form, &TForm7::setOverseerWatching);
+        connect(this, &TRampelloForm1::overseerWatchingChanged, &tool, &CorrectionTool::setOverseerWatching);
         form->show();
         if (monitor.VisCalVal.Dop_Panel)
-            form->setExtraPanelOpen(true);
-        form->testTables().openTablesOfTool();
+            tool.setExtraPanelOpen(true);
+        tool.openTestTables();
     } catch (const std::exception& error) {
         delete form;
         monitor.ButtonDown = false;
@@ -962,14 +965,12 @@ void TRampelloForm1::placeCorrectionWindow(QWidget& form, int Mon)
 
 CorrectionWindowClosing::Windows TRampelloForm1::correctionWindows()
 {
-    const auto tool = [this](int monitor) {
-        return qobject_cast<TForm7*>(m_windows.correctionWindow(monitor));
-    };
+    const auto tool = [this](int monitor) { return CorrectionTool::of(m_windows.correctionWindow(monitor)); };
     CorrectionWindowClosing::Windows windows;
     windows.isOpen = [tool](int monitor) { return tool(monitor) != nullptr; };
     windows.hasUncommittedChanges = [tool](int monitor) { return tool(monitor)->hasUncommittedChanges(); };
     windows.setCloseFlag = [tool](int monitor, bool on) { tool(monitor)->setCloseFlag(on); };
-    windows.ask = [tool](int monitor) { return TForm5::ask(monitor, tool(monitor)); };
+    windows.ask = [tool](int monitor) { return tool(monitor)->askBeforeClosing(); };
     windows.commit = [tool](int monitor) { tool(monitor)->commit(); };
     windows.close = [this, tool](int monitor) {
         tool(monitor)->closeWithoutAsking();

@@ -14,6 +14,7 @@
 #include "SettingsFile.h"
 #include "SettingsFolder.h"
 #include "SettingsModel.h"
+#include "correction/CorrectionTool.h"
 #include "correction/MonitorWindows.h"
 
 #include <QTimer>
@@ -44,6 +45,9 @@ public:
     void FirstDisplay();
     // Shows the window where and how the settings placed it.
     void showInPlacement();
+    // Where the correction button gets its tools: the program's correction part, or the tool
+    // linked in. Without a factory the button says that there is no tool.
+    void setCorrectionTools(CorrectionToolFactory factory) { m_correctionTools = std::move(factory); }
 
     void WriteMainFormCaption();
     // Writes "Rampello.ini" as the close does; a failure is shown to the user.
@@ -175,6 +179,7 @@ private:
     MonitorTable m_monitors;
     TColorSpacesArr m_colorSpaces;
     MonitorWindows m_windows;
+    CorrectionToolFactory m_correctionTools;
     LutTableModel m_table;
     QTimer m_cyclicTimer;
     QSize m_designMinimum; // the window's least size as designed, before the skin and the fonts

@@ -1,15 +1,19 @@
 // The window part of Rampello (librampello_window.so in the program folder): the main window with
-// everything it needs of Qt. The program loads it only when it opens its window.
+// everything it needs of Qt. The program loads it only when it opens its window; the correction
+// windows come from the correction part, which this part loads when the first one opens.
 
+#include "CorrectionToolPart.h"
 #include "ProgramParts.h"
+#include "ProgramPaths.h"
 #include "StartUp.h"
 #include "TForm3.h"
 
 extern "C" __attribute__((visibility("default"))) int rampello_window_main(int argc, char* argv[])
 {
-    return rampello::StartUp::runInteractive(argc, argv, [](rampello::TRampelloForm1& mainWindow) {
-        return std::make_unique<rampello::TForm3>(mainWindow);
-    });
+    using namespace rampello;
+    return StartUp::runInteractive(
+        argc, argv, [](TRampelloForm1& mainWindow) { return std::make_unique<TForm3>(mainWindow); },
+        CorrectionToolPart::factory(ProgramPaths::ofRunningProgram().programFolder));
 }
 
 // The entry's type is the one the program calls.

@@ -7,6 +7,7 @@
 #include "SimulatedDisplays.h"
 #include "TRampelloForm1.h"
 #include "XvfbServer.h"
+#include "correction/CorrectionWindowTool.h"
 #include "correction/TForm7.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ struct MainWindowOnX
             server.setCrtcGamma(screen, test::sampleRamp(screen + 1));
         display = openDisplayGamma();
         form = std::make_unique<TRampelloForm1>(*display, ProgramPaths{program.path() + "/", "Rampello"});
+        form->setCorrectionTools(CorrectionWindowTool::open); // the tool linked in, not the program's part
         form->FirstDisplay();
         if (prepare)
             prepare(*form);

@@ -2,13 +2,17 @@
 // drives it.
 
 #include "AutostartEntry.h"
+#include "CorrectionToolPart.h"
 #include "CurveFileDialogs.h"
 #include "LutChart.h"
+#include "ProgramParts.h"
 #include "QtTranslations.h"
+#include "RowName.h"
 #include "SimulatedDisplays.h"
 #include "TRampelloForm1.h"
 #include "TextFile.h"
 #include "WidgetTestApplication.h"
+#include "correction/CorrectionWindowTool.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -69,6 +74,7 @@ protected:
             displays.setLayout(layout);
         backend = openSimulatedDisplayGamma(displays.folder());
         form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
+        form->setCorrectionTools(CorrectionWindowTool::open); // the tool linked in, not the program's part
         form->FirstDisplay();
     }
     // Shows the window and makes it the active one, so that its keys work.
@@ -819,6 +825,69 @@ TEST_F(MainWindow, TabGoesThroughTheControlsAsTheyAreRead)
         "ButtonHelp",   "CheckBrightness", "CheckRed",         "CheckGreen",      "CheckBlue"};
     EXPECT_EQ(visited, expected);
 }
+
+// The program folder's correction part cannot be had: opening a tool says which file and why, the
+// button and the colour-space box are as before, and the main window goes on (a tool that can be
+// had opens afterwards).
+struct BrokenPartRow
+{
+    const char* name;
+    std::function<void(const std::string& part)> make; // puts what the folder holds at `part`
+    const char* reason;                                // part of the loader's reason
+};
+using test::PrintTo;
+
+class MainWindowWithoutCorrectionPart : public MainWindow, public testing::WithParamInterface<BrokenPartRow>
+{
+};
+
+TEST_P(MainWindowWithoutCorrectionPart, SaysWhyTheToolDoesNotOpenAndGoesOn)
+{
+    const std::string part = program.file(ProgramPart::kCorrectionPart);
+    GetParam().make(part);
+    open();
+    form->setCorrectionTools(CorrectionToolPart::factory(program.path() + "/"));
+    showActive();
+
+    for (int attempt = 0; attempt < 2; ++attempt) { // the part is tried once; the reason stays
+        const std::vector<std::string> messages = test::answeringMessageBoxes(
+            [&] { QTest::mouseClick(button("ButtonCorrection"), Qt::LeftButton); });
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("Ошибка при создании формы: не удалось загрузить \"" + part + "\": ", 0),
+                  0u)
+            << messages[0];
+        EXPECT_NE(messages[0].find(GetParam().reason), std::string::npos) << messages[0];
+        EXPECT_FALSE(button("ButtonCorrection")->isChecked());
+        EXPECT_FALSE(form->MyMonitors()[0].ButtonDown);
+        EXPECT_TRUE(colorSpaceBox()->isEnabled());
+        EXPECT_EQ(form->monitorWindows().correctionWindow(0), nullptr);
+    }
+
+    form->setCorrectionTools(CorrectionWindowTool::open);
+    QTest::mouseClick(button("ButtonCorrection"), Qt::LeftButton);
+    EXPECT_TRUE(button("ButtonCorrection")->isChecked());
+    CorrectionTool* tool = CorrectionTool::of(form->monitorWindows().correctionWindow(0));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->restorePoint(), sampleRamp(1));
+    tool->closeWithoutAsking();
+    EXPECT_FALSE(button("ButtonCorrection")->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, MainWindowWithoutCorrectionPart,
+    testing::Values(BrokenPartRow{"missing", [](const std::string&) {}, "No such file"},
+                    BrokenPartRow{
+                        "not_a_library",
+                        [](const std::string& part) { writeFileAtomically(part, std::string(200, 'x')); },
+                        "invalid ELF header"},
+                    // A library that is none of Rampello's: the C math library, loaded already.
+                    BrokenPartRow{"without_the_entry",
+                                  [](const std::string& part) {
+                                      std::filesystem::create_symlink("/lib/x86_64-linux-gnu/libm.so.6",
+                                                                      part);
+                                  },
+                                  "rampello_correction_tool"}),
+    test::RowName());
 
 } // namespace
 } // namespace rampello

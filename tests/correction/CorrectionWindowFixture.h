@@ -2,6 +2,7 @@
 // The main window on two simulated monitors with a settings home of its own, from which the
 // correction window's widget tests open the tool as a user does: with the main window's button.
 
+#include "correction/CorrectionWindowTool.h"
 #include "correction/MonitorWindows.h"
 #include "correction/TForm7.h"
 
@@ -62,6 +63,7 @@ protected:
         form.reset();
         backend = openSimulatedDisplayGamma(displays.folder());
         form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
+        form->setCorrectionTools(CorrectionWindowTool::open); // the tool linked in, not the program's part
         form->FirstDisplay();
         beforeShow();
         form->show();

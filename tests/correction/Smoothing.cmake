@@ -7,7 +7,7 @@ rampello_add_test(curve_smoothing_tests
 
 rampello_add_test(smoothing_window_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SmoothingWindowTest.cpp ${PROJECT_SOURCE_DIR}/tests/app/WidgetTestMain.cpp
-  LIBRARIES rampello_app Qt6::Test
+  LIBRARIES rampello_app rampello_correction_ui Qt6::Test
   ENVIRONMENT QT_QPA_PLATFORM=offscreen
 )
 target_include_directories(smoothing_window_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/app)

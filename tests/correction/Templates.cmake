@@ -9,7 +9,7 @@ target_compile_definitions(template_tests PRIVATE RAMPELLO_TEMPLATE_FIXTURES="${
 # Bending in the correction window, offscreen on simulated displays.
 rampello_add_test(template_window_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TemplatePanelTest.cpp ${PROJECT_SOURCE_DIR}/tests/app/WidgetTestMain.cpp
-  LIBRARIES rampello_app Qt6::Test
+  LIBRARIES rampello_app rampello_correction_ui Qt6::Test
   ENVIRONMENT QT_QPA_PLATFORM=offscreen
 )
 target_include_directories(template_window_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/app)

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         namespace fs = std::filesystem;
-        for (const char* name : {"Rampello", "librampello_window.so", "Pixlupe"})
+        for (const char* name : {"Rampello", "librampello_window.so", "librampello_correction.so", "Pixlupe"})
             fs::copy_file(test::programPath(name), program.file(name));
         const fs::path colourSpaces = fs::path(test::programPath("Rampello")).parent_path() / "ColorSpaces";
         if (fs::exists(colourSpaces))

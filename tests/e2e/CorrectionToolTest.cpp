@@ -126,8 +126,8 @@ TEST_F(CorrectionToolOnX, ReadOnlyProgramFolderKeepsTheDefaultTemplateInThePerUs
     test::TemporaryFolder programFolder;
     const std::string copy = programFolder.file("Rampello");
     std::filesystem::copy_file(test::programPath("Rampello"), copy);
-    std::filesystem::copy_file(test::programPath("librampello_window.so"),
-                               programFolder.file("librampello_window.so"));
+    for (const char* part : {"librampello_window.so", "librampello_correction.so"})
+        std::filesystem::copy_file(test::programPath(part), programFolder.file(part));
     std::filesystem::permissions(programFolder.path(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     // Root writes anywhere: it runs the program without the capabilities that allow that.

@@ -5,6 +5,7 @@
 
 #include "AutostartEntry.h"
 #include "BusNames.h"
+#include "OnXServer.h"
 #include "ProgramRun.h"
 #include "RowName.h"
 #include "RunningProgram.h"
@@ -18,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace rampello {
@@ -74,7 +78,8 @@ TEST(InstalledLayout, ProgramFolderLaunchersAndDesktopFilesAreInPlace)
         EXPECT_TRUE(fileExists(kPrefix + "/share/man/man1/" + name + ".1.gz")) << name;
     }
     // Rampello's parts and Rampwarden's tray part, loaded by the programs from their own folder.
-    for (const char* part : {"librampello_window.so", "librampello_loader_qt.so", "librampwarden_tray.so"})
+    for (const char* part : {"librampello_window.so", "librampello_correction.so", "librampello_loader_qt.so",
+                             "librampwarden_tray.so"})
         EXPECT_TRUE(fileExists(kProgramFolder + part)) << part;
     EXPECT_TRUE(fileExists(kProgramFolder + "ColorSpaces/Adobe_RGB.csp"));
     EXPECT_TRUE(fileExists(kPrefix + "/share/icons/hicolor/scalable/apps/io.rampello.Rampello.svg"));
@@ -228,6 +233,54 @@ TEST_F(InstalledOnX, RampwardenWritesItsDifferencesIntoThePerUserFolder)
     EXPECT_FALSE(fileExists(kProgramFolder + "differences_before_(mon_2).txt"));
     EXPECT_FALSE(fileExists(settingsFolder + "differences_before_(mon_1).txt"))
         << "the first screen was right";
+}
+
+// The correction tool of the installation: its part is loaded from the program folder when the
+// first tool opens, not before, and the tool's edit reaches the monitor.
+TEST_F(InstalledOnX, TheCorrectionToolLoadsItsPartWhenItOpensAndEditsTheMonitor)
+{
+    const Command command = asUser(launcher("rampello"), {});
+    test::RunningProgram rampello(command.program, command.arguments, environment());
+    ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 30s), uint(rampello.pid())) << rampello.err();
+    const std::string main = test::visibleWindow(server.display(), "^Rampello v");
+    ASSERT_FALSE(main.empty()) << rampello.err();
+    const auto mapped = [&](const std::string& library) {
+        std::ifstream maps(std::filesystem::path("/proc") / std::to_string(rampello.pid()) / "maps");
+        std::stringstream text;
+        text << maps.rdbuf();
+        return text.str().find(library) != std::string::npos;
+    };
+    EXPECT_TRUE(mapped(kProgramFolder + "librampello_window.so"));
+    EXPECT_FALSE(mapped("librampello_correction.so"));
+    EXPECT_FALSE(mapped("libalglib")) << "the main window alone needs no ALGLIB";
+
+    // The correction button sits at the bottom of the main window's left column.
+    std::istringstream geometry(test::xdotool(server.display(), {"getwindowgeometry", "--shell", main}));
+    int height = 0;
+    for (std::string line; std::getline(geometry, line);)
+        if (line.rfind("HEIGHT=", 0) == 0)
+            height = std::stoi(line.substr(7));
+    test::xdotool(server.display(),
+                  {"mousemove", "--window", main, "120", std::to_string(height - 18), "click", "1"});
+    const std::string tool = test::visibleWindow(server.display(), " \\| X screen 0$");
+    ASSERT_FALSE(tool.empty()) << rampello.err();
+    EXPECT_TRUE(mapped(kProgramFolder + "librampello_correction.so"));
+    EXPECT_TRUE(mapped("libalglib"));
+
+    std::this_thread::sleep_for(500ms); // the brightness channel is selected 100 ms after showing
+    test::xdotool(server.display(), {"windowfocus", "--sync", tool});
+    for (int press = 0; press < 3; ++press)
+        test::xdotool(server.display(), {"key", "--clearmodifiers", "shift+Up"});
+    // Brightness channel at point 128, shoulders narrowed to 4 on the display: +96 at the point.
+    const tramparray identity = identityRamp();
+    EXPECT_TRUE(test::processEventsUntil(
+        [&] {
+            return rampValue(server.crtcGamma(0), Channel::Green, 128) ==
+                   rampValue(identity, Channel::Green, 128) + 96;
+        },
+        20s))
+        << rampello.err();
+    EXPECT_EQ(server.crtcGamma(1), identity) << "the second monitor is left alone";
 }
 
 // A read-only program folder whose colour spaces are gone: the main window writes the default

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <sstream>
 
 namespace rampello {
 namespace {
@@ -296,7 +298,8 @@ TEST_P(LoaderLibraries, LoaderModeLoadsNoGuiLibrary)
     EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
     const std::vector<std::string> libraries = loadedLibraries(run.err);
     ASSERT_TRUE(anyStartsWith(libraries, "libxcb")) << run.err; // the trace works: the gamma library shows
-    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libGL", "librampello_window"})
+    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libGL", "librampello_window",
+                            "librampello_correction", "libalglib"})
         EXPECT_FALSE(anyStartsWith(libraries, gui)) << gui;
     EXPECT_EQ(anyStartsWith(libraries, "libQt6Core"), GetParam().qtCore);
     EXPECT_EQ(logEntries().size(), GetParam().qtCore ? 1u : 0u);
@@ -307,6 +310,45 @@ INSTANTIATE_TEST_SUITE_P(Runs, LoaderLibraries,
                                          LibraryCase{
                                              "a_problem_worded_with_qt_core", {"BROKEN", "SECOND"}, true}),
                          test::RowName());
+
+// The names `nm` lists as defined in `file` (with `options`), of the symbol types in `types`.
+std::set<std::string> definedSymbols(const std::string& file, std::vector<std::string> options,
+                                     const std::string& types)
+{
+    options.insert(options.end(), {"--defined-only", file});
+    const test::ProgramResult run = test::runProgram("/usr/bin/nm", options);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::set<std::string> names;
+    std::istringstream lines(run.out);
+    for (std::string address, type, name; lines >> address >> type >> name;)
+        if (types.find(type) != std::string::npos)
+            names.insert(name);
+    return names;
+}
+
+// The correction part is loaded over the window part and takes from it all it holds: one copy of
+// the core, the settings and the main window's objects in the process (their static state, their
+// meta-objects, the addresses of their signals). A copy of its own in the part would leave the two
+// parts disagreeing, silently.
+TEST(ProgramParts, TheCorrectionPartTakesWhatTheWindowPartHoldsFromThere)
+{
+    const std::string window = test::programPath("librampello_window.so");
+    const std::string correction = test::programPath("librampello_correction.so");
+    const test::ProgramResult dynamic = test::runProgram("/usr/bin/readelf", {"-d", correction});
+    EXPECT_NE(dynamic.out.find("[librampello_window.so]"), std::string::npos) << dynamic.out;
+
+    // The window part's own functions and data (not the inline copies every user of a header has).
+    const std::set<std::string> exported = definedSymbols(window, {"-D"}, "TDBR");
+    ASSERT_TRUE(exported.count("_ZN8rampello14MonitorWindowsixEi")) << "MonitorWindows::operator[]";
+    ASSERT_TRUE(exported.count("_ZN8rampello14CorrectionTool16staticMetaObjectE"));
+    const std::set<std::string> own = definedSymbols(correction, {}, "TtDdBbRr");
+    ASSERT_FALSE(own.empty()) << "the part has its symbol table";
+    std::vector<std::string> copies;
+    for (const std::string& name : own)
+        if (exported.count(name) && name != "__bss_start" && name != "_edata" && name != "_end")
+            copies.push_back(name);
+    EXPECT_EQ(copies, std::vector<std::string>{});
+}
 
 // Rampello copied into a folder of its own, without the parts it loads from its program folder.
 class RampelloWithoutParts : public RampelloLoader
