@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,12 +85,19 @@ int main(int argc, char* argv[])
         Render render;
         if (!decodePng(argument, render))
             return 1;
-        const std::string data = "kData" + std::to_string(count++);
-        source += "const unsigned char " + data + "[] = {";
-        for (size_t b = 0; b < render.argb.size(); ++b)
-            source += (b % 24 == 0 ? "\n" : "") + std::to_string(render.argb[b]) + ",";
+        // Appended piece by piece: "literal" + a temporary string trips GCC 12's -Wrestrict at -O3.
+        std::string data = "kData";
+        data += std::to_string(count++);
+        source.append("const unsigned char ").append(data).append("[] = {");
+        for (size_t b = 0; b < render.argb.size(); ++b) {
+            if (b % 24 == 0)
+                source += '\n';
+            source.append(std::to_string(render.argb[b])).append(",");
+        }
         source += "\n};\n";
-        entries.push_back("{" + std::to_string(render.side) + ", " + data + "}");
+        std::string entry = "{";
+        entry.append(std::to_string(render.side)).append(", ").append(data).append("}");
+        entries.push_back(std::move(entry));
     }
     endArray();
     source += arrays + "} // namespace\n\n";
