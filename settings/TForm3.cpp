@@ -129,7 +129,6 @@ QWidget* TForm3::buildAutoloadPage()
                "справа, и нажмите «Заменить»"),
             true);
     m_buttonFind = named(new QToolButton, "ButtonFind");
-    m_buttonFind->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     setHint(m_buttonFind, tr("<b>Найти</b> файл<br>для автозагрузки..."), true);
     grid->addWidget(m_fileField, 5, 0, 1, 2);
     grid->addWidget(m_buttonFind, 5, 2);
@@ -411,6 +410,13 @@ void TForm3::connectMainWindow()
             m_pages->setCurrentIndex(page);
     });
     connect(&m_main, &TRampelloForm1::overseerButtonChanged, this, &TForm3::setOverseerButton);
+}
+
+void TForm3::setVisible(bool visible)
+{
+    if (visible && m_buttonFind->icon().isNull())
+        m_buttonFind->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    QDialog::setVisible(visible);
 }
 
 void TForm3::showDialog()

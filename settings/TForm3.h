@@ -37,6 +37,10 @@ public:
     explicit TForm3(TRampelloForm1& mainWindow);
     ~TForm3() override;
 
+    // The find button's icon is asked of the style at the first showing: the style searches the
+    // icon themes for it, which the main window's first moments need not wait for.
+    void setVisible(bool visible) override;
+
     // The steps of showing: the overseer button, the entry's state, the test square, the list.
     void showDialog();
 

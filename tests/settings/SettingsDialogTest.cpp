@@ -198,6 +198,8 @@ TEST_F(SettingsDialog, FileFieldTakesTheFoundFileAndTheMainWindowsCurveFilesAndE
 {
     open();
     showDialog();
+    // Its icon is asked of the style only when the dialog first shows.
+    EXPECT_FALSE(child<QToolButton>(dialog.get(), "ButtonFind")->icon().isNull());
     QString startedIn;
     dialog->askCurveFile = [&](QWidget*, const QString& startFolder) {
         startedIn = startFolder;
