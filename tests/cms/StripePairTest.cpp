@@ -12,6 +12,8 @@
 namespace rampello {
 namespace {
 
+using test::PrintTo;
+
 // Expected pairs: printed by stripe_pair_table.py beside this file, a separate implementation of
 // the rules; the gamma 1 rows are also worked by hand (X2 = 2G - X1 there).
 struct PairRow

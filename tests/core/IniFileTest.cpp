@@ -167,6 +167,8 @@ TEST(IniFile, ValuesAreReturnedUpTo2047Characters)
         << "the long value is kept whole in the file";
 }
 
+using test::PrintTo;
+
 struct IntegerCase
 {
     const char* name;

@@ -33,6 +33,8 @@ IntCurve identityCurve()
 
 // ---- Shoulders ---------------------------------------------------------------------------
 
+using test::PrintTo;
+
 struct ShoulderRow
 {
     const char* name;

@@ -166,6 +166,8 @@ TEST(Bend, ResultsStayWithin32Bits)
     EXPECT_EQ(series.R[4], std::numeric_limits<int32_t>::max());
 }
 
+using test::PrintTo;
+
 struct ChannelRow
 {
     const char* name;

@@ -174,6 +174,8 @@ TEST(TemplateReading, Windows1251AndLfLinesRead)
     EXPECT_EQ(read.GraphWPTempl[250], 63000);
 }
 
+using test::PrintTo;
+
 struct DataLineRow
 {
     const char* name;

@@ -12,6 +12,8 @@
 namespace rampello {
 namespace {
 
+using test::PrintTo;
+
 struct OpenedRow
 {
     const char* name;

@@ -808,6 +808,8 @@ private:
     std::vector<uint32_t> m_requests;
 };
 
+using test::PrintTo;
+
 // Without a watcher, or with one that no panel hosts, the icon comes from the tray part and docks
 // in the X tray.
 struct FallbackCase

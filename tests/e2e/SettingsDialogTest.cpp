@@ -51,6 +51,8 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     return done();
 }
 
+using test::PrintTo;
+
 struct HostileRow
 {
     const char* name;

@@ -17,6 +17,8 @@ using test::captureWhen;
 using test::grey;
 using test::ScreenCapture;
 
+using test::PrintTo;
+
 struct ScreenCase
 {
     const char* name;

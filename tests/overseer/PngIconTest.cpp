@@ -47,6 +47,8 @@ bool imageFormatPluginLoaded()
     return false;
 }
 
+using rampello::test::PrintTo;
+
 struct SizeCase
 {
     const char* name;

@@ -11,6 +11,8 @@
 namespace rampello::probe {
 namespace {
 
+using test::PrintTo;
+
 struct ZoomRow
 {
     const char* name;

@@ -8,6 +8,8 @@
 namespace rampello::probe {
 namespace {
 
+using test::PrintTo;
+
 struct CommandLineRow
 {
     const char* name;

@@ -57,6 +57,8 @@ TEST(ProbeReading, WhiteMappedToHalfShowsHashOf808080)
     EXPECT_EQ(rrggbb({0x0A, 0xFF, 0xC3}), "0AFFC3");
 }
 
+using test::PrintTo;
+
 struct FormatRow
 {
     const char* name;

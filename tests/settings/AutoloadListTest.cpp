@@ -45,6 +45,8 @@ private:
     SettingsModel m_model{m_settingsFolder};
 };
 
+using test::PrintTo;
+
 struct FillRow
 {
     const char* name;
