@@ -56,38 +56,44 @@ void registerBusTypes()
     (void)registered;
 }
 
+// A D-Bus structure of the given fields, written or read in order.
+template <typename... Field> QDBusArgument& writeStructure(QDBusArgument& argument, const Field&... fields)
+{
+    argument.beginStructure();
+    (argument << ... << fields);
+    argument.endStructure();
+    return argument;
+}
+
+template <typename... Field>
+const QDBusArgument& readStructure(const QDBusArgument& argument, Field&... fields)
+{
+    argument.beginStructure();
+    (argument >> ... >> fields);
+    argument.endStructure();
+    return argument;
+}
+
 } // namespace
 
 QDBusArgument& operator<<(QDBusArgument& argument, const IconPixmap& pixmap)
 {
-    argument.beginStructure();
-    argument << pixmap.width << pixmap.height << pixmap.argb;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, pixmap.width, pixmap.height, pixmap.argb);
 }
 
 const QDBusArgument& operator>>(const QDBusArgument& argument, IconPixmap& pixmap)
 {
-    argument.beginStructure();
-    argument >> pixmap.width >> pixmap.height >> pixmap.argb;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, pixmap.width, pixmap.height, pixmap.argb);
 }
 
 QDBusArgument& operator<<(QDBusArgument& argument, const NotifierToolTip& toolTip)
 {
-    argument.beginStructure();
-    argument << toolTip.iconName << toolTip.image << toolTip.title << toolTip.description;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, toolTip.iconName, toolTip.image, toolTip.title, toolTip.description);
 }
 
 const QDBusArgument& operator>>(const QDBusArgument& argument, NotifierToolTip& toolTip)
 {
-    argument.beginStructure();
-    argument >> toolTip.iconName >> toolTip.image >> toolTip.title >> toolTip.description;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, toolTip.iconName, toolTip.image, toolTip.title, toolTip.description);
 }
 
 QDBusArgument& operator<<(QDBusArgument& argument, const MenuLayoutItem& item)
@@ -121,50 +127,32 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, MenuLayoutItem& i
 
 QDBusArgument& operator<<(QDBusArgument& argument, const MenuItemProperties& item)
 {
-    argument.beginStructure();
-    argument << item.id << item.properties;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, item.id, item.properties);
 }
 
 const QDBusArgument& operator>>(const QDBusArgument& argument, MenuItemProperties& item)
 {
-    argument.beginStructure();
-    argument >> item.id >> item.properties;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, item.id, item.properties);
 }
 
 QDBusArgument& operator<<(QDBusArgument& argument, const MenuItemPropertyNames& item)
 {
-    argument.beginStructure();
-    argument << item.id << item.names;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, item.id, item.names);
 }
 
 const QDBusArgument& operator>>(const QDBusArgument& argument, MenuItemPropertyNames& item)
 {
-    argument.beginStructure();
-    argument >> item.id >> item.names;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, item.id, item.names);
 }
 
 QDBusArgument& operator<<(QDBusArgument& argument, const MenuEvent& event)
 {
-    argument.beginStructure();
-    argument << event.id << event.eventId << event.data << event.timestamp;
-    argument.endStructure();
-    return argument;
+    return writeStructure(argument, event.id, event.eventId, event.data, event.timestamp);
 }
 
 const QDBusArgument& operator>>(const QDBusArgument& argument, MenuEvent& event)
 {
-    argument.beginStructure();
-    argument >> event.id >> event.eventId >> event.data >> event.timestamp;
-    argument.endStructure();
-    return argument;
+    return readStructure(argument, event.id, event.eventId, event.data, event.timestamp);
 }
 
 // ---- the item
@@ -251,9 +239,14 @@ QVariantMap DBusMenu::properties(int id, const QStringList& names) const
     return asked;
 }
 
+bool DBusMenu::has(int id) const
+{
+    return id == kRoot || entry(id);
+}
+
 bool DBusMenu::known(int id)
 {
-    if (id == kRoot || entry(id))
+    if (has(id))
         return true;
     if (calledFromDBus())
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("There is no menu item %1.").arg(id));
@@ -286,7 +279,7 @@ QList<MenuItemProperties> DBusMenu::GetGroupProperties(const QList<int>& ids,
 {
     QList<MenuItemProperties> result;
     for (const int id : ids)
-        if (id == kRoot || entry(id))
+        if (has(id))
             result.append({id, properties(id, propertyNames)});
     return result;
 }
@@ -304,9 +297,9 @@ QDBusVariant DBusMenu::GetProperty(int id, const QString& name)
 
 bool DBusMenu::clicked(int id, const QString& eventId)
 {
-    const Entry* item = entry(id);
-    if (!item && id != kRoot)
+    if (!has(id))
         return false;
+    const Entry* item = entry(id);
     if (item && item->action && eventId == QLatin1String("clicked"))
         QMetaObject::invokeMethod(this, item->action, Qt::QueuedConnection);
     return true;
@@ -339,7 +332,7 @@ QList<int> DBusMenu::AboutToShowGroup(const QList<int>& ids, QList<int>& idError
 {
     idErrors.clear();
     for (const int id : ids)
-        if (id != kRoot && !entry(id))
+        if (!has(id))
             idErrors.append(id);
     return {};
 }

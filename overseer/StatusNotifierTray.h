@@ -186,6 +186,8 @@ signals:
 
 private:
     const Entry* entry(int id) const;
+    // An entry or the root.
+    bool has(int id) const;
     // The item's properties, only those named when `names` is not empty.
     QVariantMap properties(int id, const QStringList& names) const;
     // False, with an error reply, when there is no item `id`.
