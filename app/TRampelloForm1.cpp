@@ -955,11 +955,8 @@ void TRampelloForm1::placeCorrectionWindow(QWidget& form, int Mon)
             rect.moveTopLeft(area.topLeft() + QPoint(206, 0));
     }
     // The whole window stays on its screen (a large scale factor leaves less room than 206 + its width).
-    if (screen) {
-        rect.moveLeft(
-            std::max(area.left(), std::min(rect.left(), area.left() + area.width() - rect.width())));
-        rect.moveTop(std::max(area.top(), std::min(rect.top(), area.top() + area.height() - rect.height())));
-    }
+    if (screen)
+        rect = movedOnto(rect, area);
     form.setGeometry(rect);
 }
 
