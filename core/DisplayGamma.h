@@ -78,6 +78,14 @@ public:
     // changed, whichever call took the news. Nothing when the backend cannot tell: only a new
     // enumeration finds out then.
     virtual std::optional<unsigned long> layoutVersion() { return std::nullopt; }
+    // A file descriptor that becomes readable when another program may have written a LUT, so a
+    // program that keeps the LUTs need not read them to find out; -1 when the backend cannot tell
+    // (such writes are then seen only by reading the LUTs). Set up at the first call.
+    virtual int othersWriteSignal() { return -1; }
+    // Takes what that descriptor brought, without waiting: true when another program wrote a LUT
+    // since the last call, or may have while the backend stopped hearing of it (its signal is -1
+    // from then on).
+    virtual bool takeOthersWrites() { return false; }
     // The monitor whose picture holds point (x, y), in device pixels, of the desktop the
     // program's windows are on; nothing when no monitor shows it or the backend cannot tell where
     // its monitors sit. Knows the monitors of the last enumeration.

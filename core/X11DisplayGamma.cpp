@@ -1,6 +1,9 @@
 #include "X11DisplayGamma.h"
 
 #include "RampResampling.h"
+#include "X11RequestRecord.h"
+
+#include <X11/extensions/xf86vmproto.h>
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
@@ -194,9 +197,10 @@ std::string edidMonitorName(const unsigned char* edid, size_t length)
 class X11DisplayGamma final : public DisplayGamma
 {
 public:
-    X11DisplayGamma(ConnectionPtr connection, int defaultScreen, int major, int minor, uint8_t eventBase)
-        : m_connection(std::move(connection)), m_defaultScreen(defaultScreen), m_randrMajor(major),
-          m_randrMinor(minor), m_eventBase(eventBase)
+    X11DisplayGamma(ConnectionPtr connection, std::string displayName, int defaultScreen, int major, int minor,
+                    uint8_t eventBase)
+        : m_connection(std::move(connection)), m_displayName(std::move(displayName)),
+          m_defaultScreen(defaultScreen), m_randrMajor(major), m_randrMinor(minor), m_eventBase(eventBase)
     {
         xcb_connection_t* c = m_connection->get();
         for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it))
@@ -290,6 +294,32 @@ public:
         if (xcb_connection_has_error(m_connection->get()))
             return std::nullopt;
         return m_layoutVersion;
+    }
+
+    int othersWriteSignal() override
+    {
+        if (!m_othersWritesAsked) {
+            m_othersWritesAsked = true;
+            // Gamma is written through RandR per CRTC, or through VidMode for a whole screen,
+            // either as a gamma value or as a ramp. Our own writes go out on our connection.
+            m_othersWrites = X11RequestRecord::open(
+                m_displayName,
+                {{"RANDR", XCB_RANDR_SET_CRTC_GAMMA, XCB_RANDR_SET_CRTC_GAMMA},
+                 {"XFree86-VidModeExtension", X_XF86VidModeSetGamma, X_XF86VidModeSetGamma},
+                 {"XFree86-VidModeExtension", X_XF86VidModeSetGammaRamp, X_XF86VidModeSetGammaRamp}},
+                {xcb_get_setup(m_connection->get())->resource_id_base});
+        }
+        return m_othersWrites ? m_othersWrites->signal() : -1;
+    }
+
+    bool takeOthersWrites() override
+    {
+        if (!m_othersWrites)
+            return false;
+        const std::optional<int> writes = m_othersWrites->takeRequests();
+        if (!writes)
+            m_othersWrites.reset();
+        return !writes || *writes > 0;
     }
 
     unsigned long requestsSent() const { return m_connection->lastSequence(); }
@@ -495,6 +525,7 @@ private:
     }
 
     ConnectionPtr m_connection;
+    std::string m_displayName; // as opened; empty for $DISPLAY
     std::vector<xcb_window_t> m_roots;
     int m_defaultScreen;
     int m_randrMajor;
@@ -504,6 +535,8 @@ private:
     bool m_signalWatched = false;
     std::map<int, ScreenLayout> m_layouts; // per screen, kept until RandR reports a change
     unsigned long m_layoutVersion = 0;     // counts the times the kept layouts were dropped
+    bool m_othersWritesAsked = false;
+    std::unique_ptr<X11RequestRecord> m_othersWrites; // null: not recorded (any more)
 };
 
 } // namespace
@@ -531,7 +564,7 @@ std::unique_ptr<DisplayGamma> openX11DisplayGamma(const std::string& displayName
         nullptr));
     if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 2))
         return failed(DisplayOpenFailure::Kind::NoRandr12);
-    return std::make_unique<X11DisplayGamma>(std::move(connection), defaultScreen,
+    return std::make_unique<X11DisplayGamma>(std::move(connection), displayName, defaultScreen,
                                              int(version->major_version), int(version->minor_version),
                                              randr->first_event);
 }

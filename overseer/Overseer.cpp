@@ -195,6 +195,15 @@ void Overseer::writeDifferences(int index, const TMyMonitor& monitor, Difference
                         differencesFileText(monitor.FromLUTRampArray, monitor.FromFileRampArray));
 }
 
+std::vector<std::string> Overseer::filesRead() const
+{
+    std::vector<std::string> files{m_entry.path()};
+    for (const std::string& item : m_entryItems)
+        if (item != "-")
+            files.push_back(item);
+    return files;
+}
+
 void Overseer::displayNews()
 {
     if (m_display.layoutChanged() && !m_paused)

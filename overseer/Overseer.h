@@ -58,9 +58,18 @@ public:
     // The program watches the change signal and calls displayNews() whenever it fires: checks
     // then leave the display's descriptor alone.
     void watchDisplayChanges() { m_display.setChangeSignalWatched(true); }
+    // The display's signal of other programs' LUT writes (DisplayGamma::othersWriteSignal) and
+    // the taking of its news; -1 when the display cannot tell.
+    int othersWriteSignal() { return m_display.othersWriteSignal(); }
+    bool takeOthersWrites() { return m_display.takeOthersWrites(); }
     // The change signal fired. When the monitors changed and it is watching, the check runs at
     // once: a monitor plugged in gets its file without waiting for the interval.
     void displayNews();
+
+    // The files a check reads: the start-up entry and the curve files its autoload value named
+    // at the last check. Between checks, only a change of these, another program's write of a
+    // LUT or news of the monitors can make a check find anything to do.
+    std::vector<std::string> filesRead() const;
 
     bool paused() const { return m_paused; }
     void togglePause();

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDBusMessage>
 
+#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
 
@@ -14,6 +15,10 @@ using namespace rampello;
 namespace {
 
 constexpr int kFinalNoticeTimeoutMs = 2000;
+// Checking on news, Rampwarden still checks at least this often: for a LUT changed where the X
+// server does not see it as a request (a driver's own extension, say) and a file changed where
+// inotify does not see it (a network file system).
+constexpr int kQuietCheckMs = 60000;
 
 } // namespace
 
@@ -30,9 +35,8 @@ Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::uniq
     m_overseer.onNotice = [this](const Notice& notice) { m_presenter.show(notice); };
     m_overseer.onPausedChanged = [this](bool paused) { pausedChanged(paused); };
 
-    m_checkTimer.setInterval(m_overseer.parameters().interval);
     connect(&m_checkTimer, &QTimer::timeout, this, [this] {
-        m_overseer.check();
+        checkNow();
         if (!m_startedUp) {
             // Start-up (Qt, the tray, the bus, the first reads of the files) leaves freed memory
             // between the blocks in use; the rest of the day needs far less. Give it back once.
@@ -40,7 +44,10 @@ Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::uniq
             malloc_trim(0);
         }
     });
-    connect(&m_hotKey, &HotKey::pressed, this, [this] { m_overseer.forceLoad(); });
+    connect(&m_hotKey, &HotKey::pressed, this, [this] {
+        m_overseer.forceLoad();
+        planNextCheck();
+    });
     connect(&m_hotKey, &HotKey::displayLost, this, &Rampwarden::displayLost);
     // Monitors plugged in or out are dealt with as the display reports them, not at the next
     // interval. Between reports the descriptor is silent: watching it costs nothing.
@@ -55,6 +62,10 @@ Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::uniq
             }
         });
     }
+
+    // Forced, every interval writes the files: there is no news to wait for.
+    if (!m_overseer.parameters().forced)
+        listenForNews();
 
     connect(&m_busObject, &OverseerBusObject::quitRequested, this, [this] {
         // After the reply to Quit() has gone out.
@@ -94,8 +105,68 @@ void Rampwarden::start()
     // thread of the machine, and Rampello started from the menu would inherit it for good
     // (a user's process cannot leave idle scheduling).
     m_hotKey.grab();
-    m_checkTimer.start();
+    m_checkTimer.start(m_overseer.parameters().interval);
     tellRampello(1, false, QString::fromLatin1(bus::kRampelloService));
+}
+
+void Rampwarden::listenForNews()
+{
+    const int othersWrites = m_overseer.othersWriteSignal();
+    if (othersWrites < 0 || m_fileWatch.signal() < 0)
+        return;
+    m_othersWrites = std::make_unique<QSocketNotifier>(othersWrites, QSocketNotifier::Read);
+    connect(m_othersWrites.get(), &QSocketNotifier::activated, this, [this] {
+        if (m_overseer.takeOthersWrites())
+            newsCame();
+        if (m_overseer.othersWriteSignal() < 0) {
+            // No longer heard of: from now on only reading the LUTs finds such writes.
+            m_othersWrites->setEnabled(false);
+            checkAtEveryInterval();
+        }
+    });
+    m_fileNews = std::make_unique<QSocketNotifier>(m_fileWatch.signal(), QSocketNotifier::Read);
+    connect(m_fileNews.get(), &QSocketNotifier::activated, this, [this] {
+        if (m_fileWatch.takeNews())
+            newsCame();
+    });
+    m_checksOnNews = true;
+    // What came before the descriptor was watched.
+    if (m_overseer.takeOthersWrites())
+        newsCame();
+}
+
+void Rampwarden::newsCame()
+{
+    // A check already due within the interval stays: news that keeps coming (a program that
+    // writes its LUT over and over) is answered once per interval, as by checks at every interval.
+    const int interval = m_overseer.parameters().interval;
+    if (m_checksOnNews && m_checkTimer.isActive() && m_checkTimer.remainingTime() > interval)
+        m_checkTimer.start(interval);
+}
+
+void Rampwarden::checkNow()
+{
+    m_overseer.check();
+    planNextCheck();
+}
+
+void Rampwarden::planNextCheck()
+{
+    if (!m_checksOnNews || m_overseer.paused())
+        return;
+    const int interval = m_overseer.parameters().interval;
+    // Files whose changes would go unheard are looked at every interval.
+    if (!m_fileWatch.watch(m_overseer.filesRead()))
+        m_checkTimer.start(interval);
+    else
+        m_checkTimer.start(std::max(interval, kQuietCheckMs));
+}
+
+void Rampwarden::checkAtEveryInterval()
+{
+    m_checksOnNews = false;
+    if (!m_overseer.paused())
+        m_checkTimer.start(m_overseer.parameters().interval);
 }
 
 void Rampwarden::pausedChanged(bool paused)
@@ -105,7 +176,7 @@ void Rampwarden::pausedChanged(bool paused)
     if (paused)
         m_checkTimer.stop();
     else
-        m_checkTimer.start();
+        m_checkTimer.start(m_overseer.parameters().interval);
     tellRampello(0, paused, QString::fromLatin1(bus::kRampelloService));
 }
 

@@ -2,6 +2,7 @@
 // Rampwarden's program shell: the check timer, the tray icon and its menu, the hot key, power
 // events and the session bus, each turned into a call of the Overseer.
 
+#include "FileWatch.h"
 #include "HotKey.h"
 #include "NoticePresenter.h"
 #include "Overseer.h"
@@ -29,6 +30,15 @@ public:
     void start();
 
 private:
+    // Checks come at every interval, unless Rampwarden hears of everything a check could find
+    // changed: other programs' LUT writes, the files it reads and the monitors' news. Then a
+    // check comes one interval after such news, and otherwise once in a long while.
+    void listenForNews();
+    void newsCame();
+    void checkNow();
+    // After a check: the next one at the interval, or when news comes.
+    void planNextCheck();
+    void checkAtEveryInterval();
     void pausedChanged(bool paused);
     // OverseerState(started, paused) to Rampello; `wait` for its handling, as when ending.
     void tellRampello(int started, bool paused, const QString& destination, bool wait = false);
@@ -46,6 +56,10 @@ private:
     OverseerBusObject m_busObject;
     std::unique_ptr<LogindManager> m_logind;
     std::unique_ptr<QSocketNotifier> m_displayNews; // the display says its monitors changed
+    std::unique_ptr<QSocketNotifier> m_othersWrites; // another program wrote a LUT
+    rampello::FileWatch m_fileWatch;
+    std::unique_ptr<QSocketNotifier> m_fileNews;
+    bool m_checksOnNews = false;
     bool m_finished = false;
     bool m_startedUp = false; // the first check has run
 };

@@ -10,6 +10,8 @@
 #include "RowName.h"
 #include "RunningProgram.h"
 #include "SimulatedDisplays.h"
+#include "TextFile.h"
+#include "X11RequestRecord.h"
 #include "XvfbServer.h"
 
 #include <QDBusArgument>
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -170,7 +173,13 @@ private:
 class RampwardenOnX : public testing::Test
 {
 protected:
-    test::XvfbServer server{{{1024, 768}, {800, 600}}};
+    // `serverOptions`: Xvfb's, besides its two screens.
+    explicit RampwardenOnX(const std::vector<std::string>& serverOptions = {})
+        : server({{1024, 768}, {800, 600}}, serverOptions)
+    {
+    }
+
+    test::XvfbServer server;
     test::TemporaryFolder folder;
     AutostartEntry entry{folder.file("config/autostart/Rampello.desktop")};
     std::string first = folder.file("first monitor.crv3");
@@ -240,6 +249,62 @@ TEST_F(RampwardenOnX, RestoresTheFileRampThatAnotherProgramChanged)
     EXPECT_TRUE(notifications.bodies()[0].ends_with("\nchanged, but it was restored!"))
         << notifications.bodies()[0];
     EXPECT_FALSE(rampwarden->waitForExit(0ms).has_value());
+}
+
+TEST_F(RampwardenOnX, BetweenNewsAnUnchangedDesktopCostsItNoLutReads)
+{
+    const auto rampwarden = startRampwarden();
+    ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+
+    // Ten intervals with nothing changed: no program, Rampwarden included, reads a LUT.
+    const auto reads = X11RequestRecord::open(server.display(),
+                                              {{"RANDR", XCB_RANDR_GET_CRTC_GAMMA, XCB_RANDR_GET_CRTC_GAMMA}});
+    ASSERT_NE(reads, nullptr);
+    processEventsUntil([] { return false; }, 2s);
+    EXPECT_EQ(reads->takeRequests(), 0);
+
+    // Another program's write is news: the check it brings restores the file's LUT.
+    server.setCrtcGamma(1, sampleRamp(9));
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+    EXPECT_GT(reads->takeRequests(), 0);
+}
+
+TEST_F(RampwardenOnX, FilesChangedWhileItRunsAreUsedAtTheNextCheck)
+{
+    const auto rampwarden = startRampwarden();
+    ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+
+    // Saved as editors save, through a new file renamed over the old one.
+    writeFileAtomically(second, test::crv3Text(sampleRamp(3)));
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(3))) << rampwarden->err();
+    // Written in place.
+    std::ofstream(first, std::ios::trunc) << test::crv3Text(sampleRamp(4));
+    EXPECT_TRUE(screensHold(sampleRamp(4), sampleRamp(3))) << rampwarden->err();
+    // The autoload value now names another file.
+    const std::string third = folder.file("third.crv3");
+    writeFileAtomically(third, test::crv3Text(sampleRamp(5)));
+    ASSERT_TRUE(entry.write(autoloadValue("/opt/rampello/Rampello", {{third, true}, {second, true}})));
+    EXPECT_TRUE(screensHold(sampleRamp(5), sampleRamp(3))) << rampwarden->err();
+    std::ofstream(third, std::ios::trunc) << test::crv3Text(sampleRamp(6));
+    EXPECT_TRUE(screensHold(sampleRamp(6), sampleRamp(3))) << rampwarden->err();
+}
+
+// An X server that cannot tell of other programs' writes (no RECORD): the LUTs are read at
+// every interval.
+class RampwardenOnXWithoutRecord : public RampwardenOnX
+{
+protected:
+    RampwardenOnXWithoutRecord() : RampwardenOnX({"-extension", "RECORD"}) {}
+};
+
+TEST_F(RampwardenOnXWithoutRecord, ReadsTheLutsAtEveryIntervalAndRestores)
+{
+    const auto rampwarden = startRampwarden();
+    ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+    server.setCrtcGamma(1, sampleRamp(9));
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
+    writeFileAtomically(second, test::crv3Text(sampleRamp(3)));
+    EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(3))) << rampwarden->err();
 }
 
 TEST_F(RampwardenOnX, ASecondInstanceEndsAtOnce)

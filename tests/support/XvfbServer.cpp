@@ -52,7 +52,7 @@ CrtcOfScreen openCrtc(const std::string& displayName, int screen)
 
 } // namespace
 
-XvfbServer::XvfbServer(const std::vector<ScreenSize>& screens)
+XvfbServer::XvfbServer(const std::vector<ScreenSize>& screens, const std::vector<std::string>& options)
 {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -65,6 +65,7 @@ XvfbServer::XvfbServer(const std::vector<ScreenSize>& screens)
                     {"-screen", std::to_string(i),
                      std::to_string(screens[i].width) + "x" + std::to_string(screens[i].height) + "x24"});
     }
+    args.insert(args.end(), options.begin(), options.end());
     m_pid = ::fork();
     if (m_pid == 0) {
         ::close(pipeFds[0]);

@@ -19,8 +19,10 @@ struct ScreenSize
 class XvfbServer
 {
 public:
-    // Starts Xvfb with one X screen per size. Throws std::runtime_error when it cannot start.
-    explicit XvfbServer(const std::vector<ScreenSize>& screens = {{1024, 768}});
+    // Starts Xvfb with one X screen per size, and `options` besides ("-extension", "RECORD"
+    // say). Throws std::runtime_error when it cannot start.
+    explicit XvfbServer(const std::vector<ScreenSize>& screens = {{1024, 768}},
+                        const std::vector<std::string>& options = {});
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
