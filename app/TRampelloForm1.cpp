@@ -954,9 +954,16 @@ void TRampelloForm1::placeCorrectionWindow(QWidget& form, int Mon)
         if (screen && !area.intersects(rect))
             rect.moveTopLeft(area.topLeft() + QPoint(206, 0));
     }
-    // The whole window stays on its screen (a large scale factor leaves less room than 206 + its width).
+    // The whole window stays on its screen (a large scale factor leaves less room than 206 + its
+    // width), with the frame the window manager puts around it: its inside at the screen's top
+    // edge would leave the title bar above it, out of reach. It has no frame before it shows; the
+    // main window's frame tells how large it will be.
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    const QMargins decoration(inside.left() - frame.left(), inside.top() - frame.top(),
+                              frame.right() - inside.right(), frame.bottom() - inside.bottom());
     if (screen)
-        rect = movedOnto(rect, area);
+        rect = movedOnto(rect, area.marginsRemoved(decoration));
     form.setGeometry(rect);
 }
 

@@ -118,6 +118,39 @@ TEST_F(CorrectionToolOnX, ToolOnTheSecondMonitorPreviewsThereAloneAndNoRestoresI
     EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1));
 }
 
+// Under a window manager, the tool opens whole on its screen: its frame too, title bar and all.
+TEST_F(CorrectionToolOnX, UnderAWindowManagerItsTitleBarOpensOnTheScreen)
+{
+    const std::string display = server.display() + ".0";
+    test::RunningProgram windowManager("/usr/bin/openbox", {"--sm-disable"},
+                                       {{"DISPLAY", display}, {"HOME", home.path()}});
+    const auto managed = [&] {
+        return test::runProgram("/usr/bin/xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, {{"DISPLAY", display}})
+                   .out.find("window id") != std::string::npos;
+    };
+    for (int attempt = 0; attempt < 200 && !managed(); ++attempt)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(managed()) << windowManager.err();
+
+    test::RunningProgram rampello(test::programPath("Rampello"), {}, test::onServer(server, home));
+    const std::string main = window("^Rampello v", 0);
+    ASSERT_FALSE(main.empty()) << rampello.err();
+    clickCorrectionButton(main);
+    const std::string tool = window(" \\| X screen 0$", 0);
+    ASSERT_FALSE(tool.empty()) << rampello.err();
+
+    // Where its inside lies on the screen, and within the frame around it.
+    const std::string info = test::runProgram("/usr/bin/xwininfo", {"-id", tool}, {{"DISPLAY", display}}).out;
+    const auto field = [&](const std::string& name) {
+        const size_t at = info.find(name);
+        return at == std::string::npos ? -1 : std::stoi(info.substr(at + name.size()));
+    };
+    const int insideTop = field("Absolute upper-left Y:");
+    const int titleBar = field("Relative upper-left Y:");
+    EXPECT_GT(titleBar, 0) << "framed by the window manager\n" << info;
+    EXPECT_GE(insideTop - titleBar, 0) << "the frame's top edge is on the screen\n" << info;
+}
+
 // A program folder the user cannot write: the tool writes the default template into the per-user
 // folder and bends with it, and the monitor follows the bending slider.
 TEST_F(CorrectionToolOnX, ReadOnlyProgramFolderKeepsTheDefaultTemplateInThePerUserFolder)
