@@ -36,7 +36,7 @@ void* ProgramPart::entry(const char* name)
     return function;
 }
 
-int ProgramPart::runWindow(int argc, char* argv[])
+int ProgramPart::runWindow(int argc, char* argv[], WindowStart start)
 {
     const auto run = reinterpret_cast<WindowEntry>(entry(kWindowEntry));
     if (!run) {
@@ -44,7 +44,7 @@ int ProgramPart::runWindow(int argc, char* argv[])
                      m_error.c_str());
         return 1;
     }
-    return run(argc, argv);
+    return run(argc, argv, start);
 }
 
 const LoaderWording* ProgramPart::partWording()

@@ -23,7 +23,15 @@ public:
     static constexpr char kWindowEntry[] = "rampello_window_main";
     static constexpr char kLoaderWordingEntry[] = "rampello_loader_wording";
     static constexpr char kCorrectionEntry[] = "rampello_correction_tool"; // a CorrectionToolEntry
-    using WindowEntry = int (*)(int argc, char* argv[]);
+    // What the program hands the window part besides its arguments (plain data: the program and
+    // the part each have their own C++ runtime).
+    struct WindowStart
+    {
+        // Waits for the fonts the program has begun to read (FontconfigWarmUp::await).
+        void (*awaitFonts)(void* context);
+        void* context;
+    };
+    using WindowEntry = int (*)(int argc, char* argv[], WindowStart start);
     using LoaderWordingEntry = const LoaderWording* (*)();
 
     // `programFolder` ends with '/'.
@@ -42,7 +50,7 @@ public:
 
     // The main window: runs the window part's entry and returns its exit code. A part that cannot
     // be loaded is said on standard error, with exit code 1.
-    int runWindow(int argc, char* argv[]);
+    int runWindow(int argc, char* argv[], WindowStart start);
 
     // The loader's wording through the loader's Qt part, loaded at the first question. Without the
     // part a problem is still logged (with the reason the part is missing, on standard error too),

@@ -85,7 +85,7 @@ void describeApplication()
 } // namespace
 
 int StartUp::runInteractive(int argc, char* argv[], const Companions& companions,
-                            CorrectionToolFactory correctionTools)
+                            CorrectionToolFactory correctionTools, const std::function<void()>& awaitFonts)
 {
     if (!displayAvailable()) {
         std::fputs("Rampello: нет дисплея, на котором можно показать окно программы (не задана переменная "
@@ -100,6 +100,9 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
         QApplication::setStyle(fusion);
 
     const std::unique_ptr<DisplayGamma> display = openDisplayGamma();
+    // Qt's font list starts from fontconfig's configuration, and the window's first text asks for it.
+    if (awaitFonts)
+        awaitFonts();
     TRampelloForm1 form(*display, ProgramPaths::ofRunningProgram());
     form.setCorrectionTools(std::move(correctionTools));
     // Terminated by the session or the user, Rampello ends as its window's close ends it: with the

@@ -21,8 +21,11 @@ public:
     using Companions = std::function<std::unique_ptr<QObject>(TRampelloForm1& mainWindow)>;
 
     // `correctionTools` makes the monitors' correction tools (the program's correction part).
+    // `awaitFonts` waits for font work begun before the call (FontconfigWarmUp): called before
+    // the main window is built, the first thing to measure a text.
     static int runInteractive(int argc, char* argv[], const Companions& companions = {},
-                              CorrectionToolFactory correctionTools = {});
+                              CorrectionToolFactory correctionTools = {},
+                              const std::function<void()>& awaitFonts = {});
 };
 
 } // namespace rampello

@@ -8,12 +8,14 @@
 #include "StartUp.h"
 #include "TForm3.h"
 
-extern "C" __attribute__((visibility("default"))) int rampello_window_main(int argc, char* argv[])
+extern "C" __attribute__((visibility("default"))) int
+rampello_window_main(int argc, char* argv[], rampello::ProgramPart::WindowStart start)
 {
     using namespace rampello;
     return StartUp::runInteractive(
         argc, argv, [](TRampelloForm1& mainWindow) { return std::make_unique<TForm3>(mainWindow); },
-        CorrectionToolPart::factory(ProgramPaths::ofRunningProgram().programFolder));
+        CorrectionToolPart::factory(ProgramPaths::ofRunningProgram().programFolder),
+        [start] { start.awaitFonts(start.context); });
 }
 
 // The entry's type is the one the program calls.

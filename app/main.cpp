@@ -2,6 +2,7 @@
 // parameters it loads the curve files they name onto the monitors and ends, without a window and
 // without loading Qt unless it has a problem to word or a question for the session bus.
 
+#include "FontconfigWarmUp.h"
 #include "HiddenLoader.h"
 #include "ProgramParts.h"
 #include "ProgramPaths.h"
@@ -14,6 +15,11 @@ int main(int argc, char* argv[])
         ProgramPart qtPart(paths.programFolder, ProgramPart::kLoaderQtPart);
         return HiddenLoader::runProgram(argc, argv, paths, qtPart.loaderWording());
     }
+    // Fontconfig reads its configuration while the window part loads and Qt starts: the main
+    // window's texts are measured before its first map, and that reading was a quarter of the work
+    // up to it.
+    FontconfigWarmUp fonts;
     ProgramPart window(paths.programFolder, ProgramPart::kWindowPart);
-    return window.runWindow(argc, argv);
+    return window.runWindow(argc, argv,
+                            {[](void* warmUp) { static_cast<FontconfigWarmUp*>(warmUp)->await(); }, &fonts});
 }

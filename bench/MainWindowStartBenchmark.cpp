@@ -21,8 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <csignal>
-#include <filesystem>
-#include <fstream>
+#include <ctime>
 #include <map>
 #include <poll.h>
 
@@ -30,19 +29,16 @@ namespace {
 
 using namespace rampello;
 
-// The time all threads of `pid` have spent on a CPU so far, from the scheduler's statistics.
+// The time all threads of `pid` have spent on a CPU so far, those that have ended included (a
+// thread that ends before the map still did its work at the program's cost): the process's CPU
+// clock, the scheduler's sum of its threads' run times.
 double cpuMsSoFar(pid_t pid)
 {
-    double total = 0;
-    std::error_code error;
-    const std::filesystem::path tasks = std::filesystem::path("/proc") / std::to_string(pid) / "task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream stats(task.path() / "schedstat");
-        unsigned long long runNs = 0;
-        if (stats >> runNs)
-            total += double(runNs) / 1e6;
-    }
-    return total;
+    clockid_t clock{};
+    timespec time{};
+    if (::clock_getcpuclockid(pid, &clock) != 0 || ::clock_gettime(clock, &time) != 0)
+        return 0;
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
 // Windows may be gone before their damage object is made, or be input-only: such errors are
