@@ -2,6 +2,7 @@
 
 #include "RampResampling.h"
 #include "X11RequestRecord.h"
+#include "XcbReply.h"
 
 #include <X11/extensions/xf86vmproto.h>
 
@@ -19,13 +20,6 @@ namespace {
 
 // The connection speaks XCB, not Xlib: it asks only what it needs (no keyboard extension, no
 // Xlib set-up), sends the requests of one step together and waits for their replies at once.
-
-// A reply (or error) that XCB allocated.
-template <typename T> struct FreeDeleter
-{
-    void operator()(T* p) const { std::free(p); }
-};
-template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter<T>>;
 
 // The connection, shared by the display and the device contexts it hands out.
 class X11Connection

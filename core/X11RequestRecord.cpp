@@ -1,11 +1,11 @@
 #include "X11RequestRecord.h"
+#include "XcbReply.h"
 
 #include <xcb/record.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h> // xcb_poll_for_reply: the context answers one request many times
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace rampello {
@@ -14,12 +14,6 @@ namespace {
 // RECORD's categories of what a reply to EnableContext carries.
 constexpr uint8_t kFromClient = 1;
 constexpr uint8_t kEndOfData = 5;
-
-struct FreeDeleter
-{
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 struct Disconnect
 {

@@ -2,6 +2,7 @@
 
 #include "X11DisplayGamma.h"
 #include "MonitorTable.h"
+#include "Readable.h"
 #include "XvfbServer.h"
 
 #include "SimulatedDisplays.h"
@@ -9,10 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <poll.h>
 
 namespace rampello {
 namespace {
+
+using test::readable;
 
 class X11Backend : public testing::Test
 {
@@ -83,13 +85,6 @@ TEST_F(X11Backend, AnUnchangedLayoutIsKeptAndAChangeIsSeenAtTheNextEnumeration)
     table[1].origramparray = test::sampleRamp(13);
     ASSERT_TRUE(table.WriteToLUT(1)) << "the context of the output back on reaches its CRTC";
     EXPECT_EQ(server.crtcGamma(1), test::sampleRamp(13));
-}
-
-// Waits until `descriptor` can be read (the news has come), for a minute at the most.
-bool readable(int descriptor, int timeoutMs = 60000)
-{
-    pollfd watched{descriptor, POLLIN, 0};
-    return ::poll(&watched, 1, timeoutMs) == 1;
 }
 
 TEST_F(X11Backend, TheLayoutVersionChangesWithTheLayoutWhicheverCallTookTheNews)

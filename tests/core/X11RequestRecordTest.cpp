@@ -5,6 +5,7 @@
 #include "SimulatedDisplays.h"
 #include "X11DisplayGamma.h"
 #include "X11RequestRecord.h"
+#include "Readable.h"
 #include "XvfbServer.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,17 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <poll.h>
 #include <vector>
 
 namespace rampello {
 namespace {
 
+using test::readable;
+
 using namespace std::chrono_literals;
 
 const std::vector<X11RequestRecord::ExtensionRequests> kGammaWrites{
     {"RANDR", XCB_RANDR_SET_CRTC_GAMMA, XCB_RANDR_SET_CRTC_GAMMA}};
-
-bool readable(int descriptor, int timeoutMs = 60000)
-{
-    pollfd watched{descriptor, POLLIN, 0};
-    return ::poll(&watched, 1, timeoutMs) == 1;
-}
 
 // Another client: its own connection, which reads and writes the gamma of screen 0's first CRTC.
 class GammaClient

@@ -3,6 +3,7 @@
 
 #include "FileWatch.h"
 #include "ProgramRun.h"
+#include "Readable.h"
 #include "RowName.h"
 #include "TextFile.h"
 
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <poll.h>
 
 namespace fs = std::filesystem;
 
@@ -131,12 +131,11 @@ TEST(FileWatch, ItsSignalTellsOfNews)
     const test::TemporaryFolder folder;
     FileWatch watch;
     ASSERT_TRUE(watch.watch({folder.file("a.crv3")}));
-    pollfd signal{watch.signal(), POLLIN, 0};
-    EXPECT_EQ(::poll(&signal, 1, 0), 0);
+    EXPECT_FALSE(test::readable(watch.signal(), 0));
     writeFileAtomically(folder.file("a.crv3"), "1");
-    EXPECT_EQ(::poll(&signal, 1, 0), 1);
+    EXPECT_TRUE(test::readable(watch.signal(), 0));
     EXPECT_TRUE(watch.takeNews());
-    EXPECT_EQ(::poll(&signal, 1, 0), 0);
+    EXPECT_FALSE(test::readable(watch.signal(), 0));
 }
 
 } // namespace
