@@ -8,6 +8,8 @@
 //   flatters the yardstick. Every top-level window gets a damage object (DAMAGE extension) as it is
 //   created, so no paint slips by; the first DamageNotify of the mapped window after its map is
 //   the frame.
+// Run with the skin on (the settings' default, as a user first sees it) and off (Skins=0): the
+// second shows what of the gap is the skin's style sheet.
 // At each moment the program is stopped and the CPU time its threads have run so far is read
 // (steadier than wall time on a busy machine); the wall time to the frame leaves out the stop at
 // the map. The program is ended after its first frame.
@@ -22,6 +24,8 @@
 
 #include <csignal>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <poll.h>
 
@@ -133,6 +137,12 @@ void mainWindowVersusTenLineQtProgram(benchmark::State& state)
 {
     const test::XvfbServer server{{{1280, 1024}, {800, 600}}};
     const test::TemporaryFolder home;
+    if (state.range(0) == 0) {
+        // The per-user settings folder, where Rampello looks when its program folder holds none.
+        const std::filesystem::path folder = home.file("data") + "/Vortanov/Rampello";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "Rampello.ini") << "[APP_WINDOW]\nSkins=0\n";
+    }
     const std::map<std::string, std::string> environment{{"DISPLAY", server.display()},
                                                          {"RAMPELLO_DISPLAYS", ""},
                                                          {"QT_QPA_PLATFORM", ""},
@@ -181,6 +191,12 @@ void mainWindowVersusTenLineQtProgram(benchmark::State& state)
     state.counters["first_frame_cpu_ratio"] = bench::median(cpuRatios);
     XCloseDisplay(display);
 }
-BENCHMARK(mainWindowVersusTenLineQtProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+BENCHMARK(mainWindowVersusTenLineQtProgram)
+    ->ArgName("skin")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(30);
 
 } // namespace
