@@ -16,6 +16,7 @@
 
 #include "PairedRuns.h"
 #include "ProgramRun.h"
+#include "TextFile.h"
 #include "XvfbServer.h"
 
 #include <X11/Xlib.h>
@@ -25,7 +26,6 @@
 #include <csignal>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <poll.h>
 
@@ -139,9 +139,8 @@ void mainWindowVersusTenLineQtProgram(benchmark::State& state)
     const test::TemporaryFolder home;
     if (state.range(0) == 0) {
         // The per-user settings folder, where Rampello looks when its program folder holds none.
-        const std::filesystem::path folder = home.file("data") + "/Vortanov/Rampello";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "Rampello.ini") << "[APP_WINDOW]\nSkins=0\n";
+        std::filesystem::create_directories(home.file("data/Vortanov/Rampello"));
+        writeFileAtomically(home.file("data/Vortanov/Rampello/Rampello.ini"), "[APP_WINDOW]\nSkins=0\n");
     }
     const std::map<std::string, std::string> environment{{"DISPLAY", server.display()},
                                                          {"RAMPELLO_DISPLAYS", ""},
