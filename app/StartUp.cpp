@@ -1,10 +1,10 @@
 #include "StartUp.h"
 
 #include "DisplayGamma.h"
+#include "MainWindow.h"
 #include "ProgramPaths.h"
 #include "ProgramVersion.h"
 #include "RampelloService.h"
-#include "TRampelloForm1.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -103,7 +103,7 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
     // Qt's font list starts from fontconfig's configuration, and the window's first text asks for it.
     if (awaitFonts)
         awaitFonts();
-    TRampelloForm1 form(*display, ProgramPaths::ofRunningProgram());
+    MainWindow form(*display, ProgramPaths::ofRunningProgram());
     form.setCorrectionTools(std::move(correctionTools));
     // Terminated by the session or the user, Rampello ends as its window's close ends it: with the
     // settings written. A session that ends asks for them to be kept without closing anything.
@@ -113,7 +113,7 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager&) { form.SaveSettings(); });
     RampelloService service;
-    QObject::connect(&service, &RampelloService::overseerState, &form, &TRampelloForm1::OverseerState);
+    QObject::connect(&service, &RampelloService::overseerState, &form, &MainWindow::OverseerState);
 
     form.FirstDisplay();
     form.showInPlacement();

@@ -10,7 +10,7 @@
 
 namespace rampello {
 
-class TRampelloForm1;
+class MainWindow;
 
 class StartUp
 {
@@ -18,7 +18,7 @@ public:
     // The windows that live with the main window and that this library does not build (the
     // settings dialog): made once the main window exists, before its first display, and ended
     // before it.
-    using Companions = std::function<std::unique_ptr<QObject>(TRampelloForm1& mainWindow)>;
+    using Companions = std::function<std::unique_ptr<QObject>(MainWindow& mainWindow)>;
 
     // `correctionTools` makes the monitors' correction tools (the program's correction part).
     // `awaitFonts` waits for font work begun before the call (FontconfigWarmUp): called before

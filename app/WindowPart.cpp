@@ -5,15 +5,15 @@
 #include "CorrectionToolPart.h"
 #include "ProgramParts.h"
 #include "ProgramPaths.h"
+#include "SettingsDialog.h"
 #include "StartUp.h"
-#include "TForm3.h"
 
 extern "C" __attribute__((visibility("default"))) int
 rampello_window_main(int argc, char* argv[], rampello::ProgramPart::WindowStart start)
 {
     using namespace rampello;
     return StartUp::runInteractive(
-        argc, argv, [](TRampelloForm1& mainWindow) { return std::make_unique<TForm3>(mainWindow); },
+        argc, argv, [](MainWindow& mainWindow) { return std::make_unique<SettingsDialog>(mainWindow); },
         CorrectionToolPart::factory(ProgramPaths::ofRunningProgram().programFolder),
         [start] { start.awaitFonts(start.context); });
 }

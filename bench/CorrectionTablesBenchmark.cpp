@@ -17,7 +17,7 @@ using namespace rampello;
 struct ToolWithTables : bench::CorrectionToolOnX
 {
     ToolWithTables()
-        : CorrectionToolOnX({{1920, 1080}}, [](TRampelloForm1& main) {
+        : CorrectionToolOnX({{1920, 1080}}, [](MainWindow& main) {
               main.settings().TableSize = {100, 100};
               main.settings().toolWindows.Open = true;
               main.settings().toolWindows.MainTestTable = false; // the table inside the chart too

@@ -3,12 +3,12 @@
 // the correction window of the first monitor opened from it with its button. The CRTC of X screen
 // N holds sampleRamp(N + 1); the settings live in a fresh home.
 
+#include "MainWindow.h"
 #include "ProgramRun.h"
 #include "SimulatedDisplays.h"
-#include "TRampelloForm1.h"
 #include "XvfbServer.h"
+#include "correction/CorrectionWindow.h"
 #include "correction/CorrectionWindowTool.h"
-#include "correction/TForm7.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -29,13 +29,13 @@ struct MainWindowOnX
     test::TemporaryFolder home;
     test::TemporaryFolder program;
     std::unique_ptr<DisplayGamma> display;
-    std::unique_ptr<TRampelloForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     // `platform`: Qt's platform plugin ("xcb" to paint on the server; the gamma ramps are the
     // server's either way). `prepare` sets the main window's settings once the monitors are read,
     // before it shows.
     MainWindowOnX(const std::vector<test::ScreenSize>& screens, const char* platform,
-                  const std::function<void(TRampelloForm1&)>& prepare = {})
+                  const std::function<void(MainWindow&)>& prepare = {})
         : server(screens)
     {
         ::setenv("QT_QPA_PLATFORM", platform, 1);
@@ -52,7 +52,7 @@ struct MainWindowOnX
         for (int screen = 0; screen < int(screens.size()); ++screen)
             server.setCrtcGamma(screen, test::sampleRamp(screen + 1));
         display = openDisplayGamma();
-        form = std::make_unique<TRampelloForm1>(*display, ProgramPaths{program.path() + "/", "Rampello"});
+        form = std::make_unique<MainWindow>(*display, ProgramPaths{program.path() + "/", "Rampello"});
         form->setCorrectionTools(CorrectionWindowTool::open); // the tool linked in, not the program's part
         form->FirstDisplay();
         if (prepare)
@@ -67,14 +67,14 @@ struct MainWindowOnX
 // The correction window painting on the server (the xcb platform).
 struct CorrectionToolOnX : MainWindowOnX
 {
-    TForm7* tool = nullptr;
+    CorrectionWindow* tool = nullptr;
 
     explicit CorrectionToolOnX(const std::vector<test::ScreenSize>& screens,
-                               const std::function<void(TRampelloForm1&)>& prepare = {})
+                               const std::function<void(MainWindow&)>& prepare = {})
         : MainWindowOnX(screens, "xcb", prepare)
     {
         form->findChild<QPushButton*>("ButtonCorrection")->click();
-        tool = qobject_cast<TForm7*>(form->monitorWindows().correctionWindow(0));
+        tool = qobject_cast<CorrectionWindow*>(form->monitorWindows().correctionWindow(0));
         // The tool selects the brightness channel shortly after it shows.
         for (int wait = 0; tool && !tool->model().CurSeries() && wait < 500; ++wait) {
             QApplication::processEvents(QEventLoop::AllEvents, 10);

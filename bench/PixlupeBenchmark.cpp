@@ -2,11 +2,11 @@
 // magnifier's repaint at 32x, and the whole program left running: CPU per minute and memory.
 
 #include "LutSource.h"
+#include "MagnifierWindow.h"
+#include "ProbeWindow.h"
 #include "ProgramRun.h"
 #include "RunningProgram.h"
 #include "ScreenSampler.h"
-#include "TMagnifierForm.h"
-#include "TPixlupeForm.h"
 #include "TextFile.h"
 #include "X11DisplayGamma.h"
 #include "XvfbServer.h"
@@ -36,7 +36,7 @@ struct ProbeOnXvfb
     std::unique_ptr<LutSource> lut;
     QtScreenSampler screen;
     test::TemporaryFolder folder;
-    std::unique_ptr<TPixlupeForm> window;
+    std::unique_ptr<ProbeWindow> window;
 
     ProbeOnXvfb()
     {
@@ -50,8 +50,8 @@ struct ProbeOnXvfb
         server.setCrtcGamma(0, identityRamp());
         gamma = openX11DisplayGamma(server.display());
         lut = std::make_unique<LutSource>(*gamma);
-        window = std::make_unique<TPixlupeForm>(PixlupeParts{screen, *lut, nullptr, folder.path() + "/"},
-                                                WindowPosition{600, 600});
+        window = std::make_unique<ProbeWindow>(PixlupeParts{screen, *lut, nullptr, folder.path() + "/"},
+                                               WindowPosition{600, 600});
         window->show();
         QApplication::processEvents();
     }
@@ -77,7 +77,7 @@ BENCHMARK(tick)->Unit(benchmark::kMicrosecond);
 void magnifierRepaintAt32x(benchmark::State& state)
 {
     ProbeOnXvfb& probe = ProbeOnXvfb::instance();
-    TMagnifierForm& magnifier = *probe.window->magnifier();
+    MagnifierWindow& magnifier = *probe.window->magnifier();
     magnifier.show();
     for (auto _ : state) {
         magnifier.repaintAround(QPoint(300, 300), 32);

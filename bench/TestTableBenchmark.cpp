@@ -3,10 +3,10 @@
 // First the plain computation and drawing, then the same through the windows, and a point step
 // with all of them open, painted before the next step.
 
-#include "cms/TForm8.h"
 #include "cms/TTestImagePanel.h"
 #include "cms/TestTableDrawing.h"
 #include "cms/TestTableSet.h"
+#include "cms/TestTableWindow.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "cms/TestTableSet.h"
 
-#include "cms/TForm8.h"
 #include "cms/TTestImagePanel.h"
+#include "cms/TestTableWindow.h"
 
 #include <QMenu>
 #include <QWidget>
@@ -35,25 +35,25 @@ ScreenSize TestTableSet::windowOuterSize(const TTableSize& TableSize) const
     return {client.width + frame.width(), client.height + frame.height()};
 }
 
-TForm8* TestTableSet::openTable(int k, const TestTableOpening& opening)
+TestTableWindow* TestTableSet::openTable(int k, const TestTableOpening& opening)
 {
-    if (TForm8* open = table(k))
+    if (TestTableWindow* open = table(k))
         return open;
-    auto* window = new TForm8(m_tool, opening.TableSize, m_contextMenu);
+    auto* window = new TestTableWindow(m_tool, opening.TableSize, m_contextMenu);
     window->tag = k;
     window->Mon = opening.Mon;
     window->setWindowTitle(tr("Тестовая таблица %1").arg(k + 1));
     window->setWindowFlag(Qt::WindowStaysOnTopHint, opening.stayOnTop);
     const ScreenPoint place = openingPosition(k, opening);
     window->move(place.x, place.y);
-    connect(window, &TForm8::closing, this, &TestTableSet::onClosing);
+    connect(window, &TestTableWindow::closing, this, &TestTableSet::onClosing);
     m_tables[std::size_t(k)] = window;
     m_slots().at(std::size_t(k)).ButtonDown = true;
     window->show();
     return window;
 }
 
-TForm8* TestTableSet::table(int k) const
+TestTableWindow* TestTableSet::table(int k) const
 {
     return m_tables.at(std::size_t(k));
 }
@@ -75,7 +75,7 @@ void TestTableSet::TestTablesDef(const TestTableOpening& opening)
         TTestTable& slot = m_slots().at(std::size_t(k));
         slot.Left = place.x;
         slot.Top = place.y;
-        if (TForm8* open = table(k))
+        if (TestTableWindow* open = table(k))
             open->move(place.x, place.y);
     }
 }
@@ -103,11 +103,11 @@ ScreenPoint TestTableSet::openingPosition(int k, const TestTableOpening& opening
 
 void TestTableSet::closeTable(int k)
 {
-    if (TForm8* window = table(k))
+    if (TestTableWindow* window = table(k))
         window->close();
 }
 
-void TestTableSet::onClosing(TForm8* window)
+void TestTableSet::onClosing(TestTableWindow* window)
 {
     const int k = window->tag;
     if (k < 0 || k >= kTestTableWindows || m_tables[std::size_t(k)] != window)
@@ -150,7 +150,7 @@ void TestTableSet::drawInnerTable(const TestTableLevels& levels)
 void TestTableSet::drawWindows(const TestTableLevels& levels)
 {
     std::vector<TTestImagePanel*> panels;
-    for (const QPointer<TForm8>& window : m_tables)
+    for (const QPointer<TestTableWindow>& window : m_tables)
         if (window) {
             window->TestImagePanel()->setBackground(Qt::black);
             panels.push_back(window->TestImagePanel());

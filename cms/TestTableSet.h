@@ -23,7 +23,7 @@ class QWidget;
 
 namespace rampello {
 
-class TForm8;
+class TestTableWindow;
 class TTestImagePanel;
 
 // What opening a table window reads from the program's settings and the tool.
@@ -47,10 +47,10 @@ public:
 
     // Opens table k (0..8) titled "Тестовая таблица k+1" at its stored or grid place and shows it;
     // an open table is only returned. The caller redraws (FillScale) afterwards.
-    TForm8* openTable(int k, const TestTableOpening& opening);
+    TestTableWindow* openTable(int k, const TestTableOpening& opening);
     // Closes table k if it is open; its position goes into its slot.
     void closeTable(int k);
-    TForm8* table(int k) const;
+    TestTableWindow* table(int k) const;
     // Bit k set for every open table k, as TestsShownig keeps them.
     uint16_t openTables() const;
 
@@ -86,14 +86,14 @@ signals:
     void tableClosed(int k);
 
 private:
-    void onClosing(TForm8* window);
+    void onClosing(TestTableWindow* window);
     void drawPanels(const TestTableLevels& levels, const std::vector<TTestImagePanel*>& panels,
                     std::vector<QImage>& pictures);
 
     QWidget* m_tool;
     QPointer<QMenu> m_contextMenu;
     std::function<TTestTables&()> m_slots;
-    std::array<QPointer<TForm8>, kTestTableWindows> m_tables;
+    std::array<QPointer<TestTableWindow>, kTestTableWindows> m_tables;
     QPointer<TTestImagePanel> m_inner;
     // The pictures of the last redraw, one per size and density, of the inner table and of the
     // windows.

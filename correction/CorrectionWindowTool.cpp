@@ -1,7 +1,7 @@
 #include "correction/CorrectionWindowTool.h"
 
-#include "correction/TForm5.h"
-#include "correction/TForm7.h"
+#include "correction/CloseToolDialog.h"
+#include "correction/CorrectionWindow.h"
 
 #include <memory>
 
@@ -11,13 +11,14 @@ CorrectionTool& CorrectionWindowTool::open(int Mon, MonitorTable& monitors,
                                            const TColorSpacesArr& colorSpaces, SettingsModel& settings,
                                            MonitorWindows& windows, CorrectionHost host)
 {
-    auto form = std::make_unique<TForm7>(Mon, monitors, colorSpaces, settings, windows, std::move(host));
+    auto form =
+        std::make_unique<CorrectionWindow>(Mon, monitors, colorSpaces, settings, windows, std::move(host));
     auto* tool = new CorrectionWindowTool(*form);
     form.release();
     return *tool;
 }
 
-CorrectionWindowTool::CorrectionWindowTool(TForm7& form) : CorrectionTool(&form), m_form(form) {}
+CorrectionWindowTool::CorrectionWindowTool(CorrectionWindow& form) : CorrectionTool(&form), m_form(form) {}
 
 QWidget& CorrectionWindowTool::window()
 {
@@ -51,7 +52,7 @@ void CorrectionWindowTool::setCloseFlag(bool on)
 
 int CorrectionWindowTool::askBeforeClosing()
 {
-    return TForm5::ask(m_form.Mon(), &m_form);
+    return CloseToolDialog::ask(m_form.Mon(), &m_form);
 }
 
 void CorrectionWindowTool::closeWithoutAsking()

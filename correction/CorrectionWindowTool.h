@@ -1,5 +1,5 @@
 #pragma once
-// The correction window (TForm7) behind the main window's CorrectionTool interface: a child of the
+// The correction window (CorrectionWindow) behind the main window's CorrectionTool interface: a child of the
 // window, so it lives exactly as long as the window.
 
 #include "correction/CorrectionTool.h"
@@ -8,15 +8,15 @@
 
 namespace rampello {
 
-class TForm7;
+class CorrectionWindow;
 
 class CorrectionWindowTool final : public CorrectionTool
 {
     Q_OBJECT
 
 public:
-    // Makes the correction window of monitor `Mon`, hidden, with its tool; throws what TForm7 throws.
-    // The CorrectionToolFactory of the correction part and of programs that link the tool in.
+    // Makes the correction window of monitor `Mon`, hidden, with its tool; throws what CorrectionWindow
+    // throws. The CorrectionToolFactory of the correction part and of programs that link the tool in.
     static CorrectionTool& open(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpaces,
                                 SettingsModel& settings, MonitorWindows& windows, CorrectionHost host);
 
@@ -33,9 +33,9 @@ public:
     void setOverseerWatching(bool watching) override;
 
 private:
-    explicit CorrectionWindowTool(TForm7& form);
+    explicit CorrectionWindowTool(CorrectionWindow& form);
 
-    TForm7& m_form;
+    CorrectionWindow& m_form;
 };
 
 } // namespace rampello

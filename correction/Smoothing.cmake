@@ -5,6 +5,6 @@ target_link_libraries(rampello_curve_smoothing PUBLIC rampello_splines rampello_
 
 target_sources(rampello_correction_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SmoothingTools.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TForm15.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplineFitWindow.cpp
 )
 target_link_libraries(rampello_correction_ui PUBLIC rampello_curve_smoothing)

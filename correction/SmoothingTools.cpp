@@ -1,9 +1,9 @@
 #include "correction/SmoothingTools.h"
 
+#include "correction/CorrectionWindow.h"
 #include "correction/CurveSmoothing.h"
 #include "correction/MonitorWindows.h"
-#include "correction/TForm15.h"
-#include "correction/TForm7.h"
+#include "correction/SplineFitWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -48,14 +48,14 @@ constexpr size_t kRefusedLinesShown = 20;
 
 } // namespace
 
-SmoothingTools::SmoothingTools(TForm7& tool, MonitorTable& monitors, MonitorWindows& windows,
+SmoothingTools::SmoothingTools(CorrectionWindow& tool, MonitorTable& monitors, MonitorWindows& windows,
                                std::string autopointsFolder)
     : QObject(&tool), m_tool(tool), m_monitors(monitors), m_windows(windows),
       m_folder(std::move(autopointsFolder)), m_autoPoints(builtInAutopoints())
 {
     m_buttons = buildButtons();
     buildMenu();
-    connect(&m_tool, &TForm7::smoothingMenuRequested, this, &SmoothingTools::openMenu);
+    connect(&m_tool, &CorrectionWindow::smoothingMenuRequested, this, &SmoothingTools::openMenu);
 
     provideDefaultAutopoints(m_folder);
     const std::string name = settings().AutopointsFilename;
@@ -188,11 +188,11 @@ void SmoothingTools::stepAutopoint(bool forward)
 void SmoothingTools::ShowSlider(TypeSpline spline, const QIcon& icon)
 {
     QPointer<QWidget>& slot = m_windows[m_tool.Mon()].TestTables[kSmoothingWindowSlot];
-    if (auto* open = qobject_cast<TForm15*>(slot.data())) {
+    if (auto* open = qobject_cast<SplineFitWindow*>(slot.data())) {
         open->setSpline(spline);
         return;
     }
-    TForm15::Host host;
+    SplineFitWindow::Host host;
     host.Interpolation = [this](TypeSpline kind, double rho, int M) {
         InterpolationResult result;
         m_tool.edit([&](CurveModel& model) {
@@ -221,7 +221,7 @@ void SmoothingTools::ShowSlider(TypeSpline spline, const QIcon& icon)
     };
     // Every step fits from the curves as they are now (the undo snapshot of the command).
     m_fitBase = m_tool.model().Series();
-    auto* fit = new TForm15(&m_tool, std::move(host));
+    auto* fit = new SplineFitWindow(&m_tool, std::move(host));
     slot = fit;
     fit->setSpline(spline);
     fit->setWindowIcon(icon);

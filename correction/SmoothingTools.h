@@ -1,7 +1,7 @@
 #pragma once
 // The smoothing tools of a correction window: its autopoint list with the "Автоточки" button and
 // the "<" / ">" autopoint stepping buttons, the smoothing menu (the chart's right click that did
-// not pan, and the context menu of "Автоточки"), and the fit window (TForm15) that the monitor's
+// not pan, and the context menu of "Автоточки"), and the fit window (SplineFitWindow) that the monitor's
 // smoothing slot holds while it is open. The window owns it and adds its buttons to its panel.
 
 #include "correction/Autopoints.h"
@@ -23,7 +23,7 @@ class QWidget;
 namespace rampello {
 
 class MonitorWindows;
-class TForm7;
+class CorrectionWindow;
 
 class SmoothingTools : public QObject
 {
@@ -35,7 +35,7 @@ public:
 
     // Sets the built-in list and loads the file the monitor's settings name from
     // `autopointsFolder` (ending with '/'); what the load has to say is shown once the window is up.
-    SmoothingTools(TForm7& tool, MonitorTable& monitors, MonitorWindows& windows,
+    SmoothingTools(CorrectionWindow& tool, MonitorTable& monitors, MonitorWindows& windows,
                    std::string autopointsFolder);
 
     // "Автоточки", "<" and ">", for the window's extra tools panel.
@@ -63,7 +63,7 @@ private:
     void showLoad(const AutopointsLoad& load);
     TVisCalVal& settings();
 
-    TForm7& m_tool;
+    CorrectionWindow& m_tool;
     MonitorTable& m_monitors;
     MonitorWindows& m_windows;
     std::string m_folder;

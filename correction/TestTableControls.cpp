@@ -5,8 +5,8 @@
 #include "correction/MonitorWindows.h"
 #include "correction/TestTableTool.h"
 
-#include "cms/TForm8.h"
 #include "cms/TestTablePlacement.h"
+#include "cms/TestTableWindow.h"
 
 #include "BusNames.h"
 #include "ProgramStart.h"
@@ -212,11 +212,11 @@ void TestTableControls::openTable(int k)
     if (m_set->table(k))
         return;
     try {
-        TForm8* window = m_set->openTable(k, opening());
+        TestTableWindow* window = m_set->openTable(k, opening());
         (*m_parts.windows)[m_parts.Mon].TestTables[size_t(k)] = window;
     } catch (const std::exception& error) {
         // The half-made window goes and its slot is empty again.
-        if (TForm8* window = m_set->table(k))
+        if (TestTableWindow* window = m_set->table(k))
             delete window;
         (*m_parts.windows)[m_parts.Mon].TestTables[size_t(k)] = nullptr;
         (*m_parts.monitors)[m_parts.Mon].VisCalVal.TestTables[size_t(k)].ButtonDown = false;
@@ -246,7 +246,7 @@ void TestTableControls::setSquareSize(int item)
     m_parts.settings->TableSize = menuSquareSize(item);
     m_set->reopenOpenTables(opening());
     for (int k = 0; k < kTestTableWindows; ++k)
-        if (TForm8* window = m_set->table(k)) {
+        if (TestTableWindow* window = m_set->table(k)) {
             (*m_parts.windows)[m_parts.Mon].TestTables[size_t(k)] = window;
             setButton(k, true);
         }

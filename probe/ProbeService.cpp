@@ -1,13 +1,13 @@
 #include "ProbeService.h"
 
 #include "BusNames.h"
-#include "TPixlupeForm.h"
+#include "ProbeWindow.h"
 
 #include <QTimer>
 
 namespace rampello::probe {
 
-ProbeService::ProbeService(TPixlupeForm& window, QObject* parent) : QObject(parent), m_window(window) {}
+ProbeService::ProbeService(ProbeWindow& window, QObject* parent) : QObject(parent), m_window(window) {}
 
 void ProbeService::registerOn(QDBusConnection bus)
 {

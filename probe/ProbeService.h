@@ -7,7 +7,7 @@
 
 namespace rampello::probe {
 
-class TPixlupeForm;
+class ProbeWindow;
 
 class ProbeService : public QObject
 {
@@ -15,7 +15,7 @@ class ProbeService : public QObject
     Q_CLASSINFO("D-Bus Interface", "io.rampello.Pixlupe")
 
 public:
-    explicit ProbeService(TPixlupeForm& window, QObject* parent = nullptr);
+    explicit ProbeService(ProbeWindow& window, QObject* parent = nullptr);
 
     // Puts the object on the bus whose name the program owns.
     void registerOn(QDBusConnection bus);
@@ -26,7 +26,7 @@ public slots:
     Q_SCRIPTABLE void Quit();
 
 private:
-    TPixlupeForm& m_window;
+    ProbeWindow& m_window;
 };
 
 } // namespace rampello::probe

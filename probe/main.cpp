@@ -7,8 +7,8 @@
 #include "PointerSpeed.h"
 #include "ProbeCommandLine.h"
 #include "ProbeService.h"
+#include "ProbeWindow.h"
 #include "ScreenSampler.h"
-#include "TPixlupeForm.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -64,8 +64,8 @@ int main(int argc, char* argv[])
 
     QtScreenSampler screen;
     const auto pointer = openX11PointerControl();
-    TPixlupeForm window({screen, lut, pointer.get(), QApplication::applicationDirPath().toStdString() + "/"},
-                        parseProbeCommandLine(parameters));
+    ProbeWindow window({screen, lut, pointer.get(), QApplication::applicationDirPath().toStdString() + "/"},
+                       parseProbeCommandLine(parameters));
 
     ProbeService service(window);
     service.registerOn(bus);
@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
                      [&window](int) { window.closeOnRequest(); });
-    QObject::connect(&window, &TPixlupeForm::closed, &application, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&window, &ProbeWindow::closed, &application, &QApplication::quit, Qt::QueuedConnection);
 
     window.show();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 // The main window on simulated displays, driven through its buttons, keys and table as a user
 // drives it.
 
+#include "MainWindow.h"
 #include "AutostartEntry.h"
 #include "CorrectionToolPart.h"
 #include "CurveFileDialogs.h"
@@ -9,7 +10,6 @@
 #include "QtTranslations.h"
 #include "RowName.h"
 #include "SimulatedDisplays.h"
-#include "TRampelloForm1.h"
 #include "TextFile.h"
 #include "WidgetTestApplication.h"
 #include "correction/CorrectionWindowTool.h"
@@ -43,14 +43,14 @@ namespace {
 
 using test::sampleRamp;
 
-class MainWindow : public testing::Test
+class MainWindowTest : public testing::Test
 {
 protected:
     test::TemporaryFolder home;    // the user's data and configuration folders
     test::TemporaryFolder program; // the program folder
     test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
     std::unique_ptr<DisplayGamma> backend;
-    std::unique_ptr<TRampelloForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     void SetUp() override
     {
@@ -73,7 +73,7 @@ protected:
         if (!layout.empty())
             displays.setLayout(layout);
         backend = openSimulatedDisplayGamma(displays.folder());
-        form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
+        form = std::make_unique<MainWindow>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
         form->setCorrectionTools(CorrectionWindowTool::open); // the tool linked in, not the program's part
         form->FirstDisplay();
     }
@@ -124,7 +124,7 @@ protected:
     void selectTab(int tab) const { child<QTabBar>("MonitorTabs")->setCurrentIndex(tab); }
 };
 
-TEST_F(MainWindow, FirstDisplayShowsMonitorZeroWithItsColourSpaceAndTheCursorOnTheFirstCell)
+TEST_F(MainWindowTest, FirstDisplayShowsMonitorZeroWithItsColourSpaceAndTheCursorOnTheFirstCell)
 {
     open();
     showActive();
@@ -155,7 +155,7 @@ TEST_F(MainWindow, FirstDisplayShowsMonitorZeroWithItsColourSpaceAndTheCursorOnT
     EXPECT_FALSE(child<QWidget>("AutoloadWarning")->isVisible());
 }
 
-TEST_F(MainWindow, SwitchesMonitorsAndTheTestTabsOfferNoVideoCard)
+TEST_F(MainWindowTest, SwitchesMonitorsAndTheTestTabsOfferNoVideoCard)
 {
     open();
     showActive();
@@ -192,7 +192,7 @@ TEST_F(MainWindow, SwitchesMonitorsAndTheTestTabsOfferNoVideoCard)
     EXPECT_EQ(tableRamp(), sampleRamp(1));
 }
 
-TEST_F(MainWindow, ReadsWritesAndResetsTheVideoCard)
+TEST_F(MainWindowTest, ReadsWritesAndResetsTheVideoCard)
 {
     open();
     showActive();
@@ -222,7 +222,7 @@ TEST_F(MainWindow, ReadsWritesAndResetsTheVideoCard)
     EXPECT_EQ(tableRamp(), sampleRamp(6));
 }
 
-TEST_F(MainWindow, ACellBeingEditedIsWrittenAsTyped)
+TEST_F(MainWindowTest, ACellBeingEditedIsWrittenAsTyped)
 {
     open();
     showActive();
@@ -240,7 +240,7 @@ TEST_F(MainWindow, ACellBeingEditedIsWrittenAsTyped)
     EXPECT_EQ(rampValue(displays.ramp("one"), Channel::Red, 5), 14321);
 }
 
-TEST_F(MainWindow, ANonIntegerCellStopsTheWriteAndLeavesTheCardAlone)
+TEST_F(MainWindowTest, ANonIntegerCellStopsTheWriteAndLeavesTheCardAlone)
 {
     open();
     showActive();
@@ -261,7 +261,7 @@ TEST_F(MainWindow, ANonIntegerCellStopsTheWriteAndLeavesTheCardAlone)
     EXPECT_TRUE(table()->viewport()->rect().intersects(shown)) << "scrolled into view";
 }
 
-TEST_F(MainWindow, TheCellEditorTakesOnlyWholeNumbers)
+TEST_F(MainWindowTest, TheCellEditorTakesOnlyWholeNumbers)
 {
     open();
     showActive();
@@ -276,7 +276,7 @@ TEST_F(MainWindow, TheCellEditorTakesOnlyWholeNumbers)
     EXPECT_EQ(cell(4, Channel::Red), "123");
 }
 
-TEST_F(MainWindow, TheTableColumnsShow65535WholeInTheFontAndScaleInForce)
+TEST_F(MainWindowTest, TheTableColumnsShow65535WholeInTheFontAndScaleInForce)
 {
     // Run at QT_SCALE_FACTOR 1 and 2 (a CTest case of its own).
     open();
@@ -300,7 +300,7 @@ TEST_F(MainWindow, TheTableColumnsShow65535WholeInTheFontAndScaleInForce)
     EXPECT_LE(table()->horizontalHeader()->length(), table()->viewport()->width());
 }
 
-TEST_F(MainWindow, TheTableHeadingsFitTheirTextAndSelectTheirRowOrColumn)
+TEST_F(MainWindowTest, TheTableHeadingsFitTheirTextAndSelectTheirRowOrColumn)
 {
     // Run at QT_SCALE_FACTOR 1 and 2 (a CTest case of its own).
     open();
@@ -332,7 +332,7 @@ TEST_F(MainWindow, TheTableHeadingsFitTheirTextAndSelectTheirRowOrColumn)
 
 // The built-in skin is on unless the settings turn it off. Its colours reach the window, and a
 // checked box carries the white mark (an image of the skin's own) on the skin's blue.
-TEST_F(MainWindow, TheSkinColoursTheWindowAndMarksCheckedBoxes)
+TEST_F(MainWindowTest, TheSkinColoursTheWindowAndMarksCheckedBoxes)
 {
     // Run at QT_SCALE_FACTOR 1 and 2 (a CTest case of its own).
     open();
@@ -359,7 +359,7 @@ TEST_F(MainWindow, TheSkinColoursTheWindowAndMarksCheckedBoxes)
     EXPECT_FALSE(unchecked.count(mark));
 }
 
-TEST_F(MainWindow, AStoredPlacementFromALargerDesktopOrScaleOpensOnTheScreen)
+TEST_F(MainWindowTest, AStoredPlacementFromALargerDesktopOrScaleOpensOnTheScreen)
 {
     // Run at QT_SCALE_FACTOR 1 and 2: the stored place of a scale-1 session on a wide desktop.
     const std::string folder = home.file("data/Vortanov/Rampello/");
@@ -388,7 +388,7 @@ TEST(QtTranslations, QtsOwnButtonsFollowTheInterfaceLanguage)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
 }
 
-TEST_F(MainWindow, AReadTheDisplayRefusesSaysWhichMonitorAndWhy)
+TEST_F(MainWindowTest, AReadTheDisplayRefusesSaysWhichMonitorAndWhy)
 {
     open("adapter\tA\t1\tCard One\nmonitor\tone\t3\tMonitor One\tread\n");
     showActive();
@@ -399,7 +399,7 @@ TEST_F(MainWindow, AReadTheDisplayRefusesSaysWhichMonitorAndWhy)
         << messages[0];
 }
 
-TEST_F(MainWindow, SelectingACellTakesTheTableOverAndRedrawsTheGraphs)
+TEST_F(MainWindowTest, SelectingACellTakesTheTableOverAndRedrawsTheGraphs)
 {
     open();
     type(20, Channel::Red, "60000");
@@ -409,7 +409,7 @@ TEST_F(MainWindow, SelectingACellTakesTheTableOverAndRedrawsTheGraphs)
     EXPECT_EQ(displays.ramp("one"), sampleRamp(1)) << "only the table and graphs change";
 }
 
-TEST_F(MainWindow, TabWalksTheCellsAndCtrlTabLeavesTheTable)
+TEST_F(MainWindowTest, TabWalksTheCellsAndCtrlTabLeavesTheTable)
 {
     open();
     showActive();
@@ -439,7 +439,7 @@ TEST_F(MainWindow, TabWalksTheCellsAndCtrlTabLeavesTheTable)
     EXPECT_NE(QApplication::focusWidget(), next);
 }
 
-TEST_F(MainWindow, AWriteTheDisplayRefusesShowsTheErrorCode)
+TEST_F(MainWindowTest, AWriteTheDisplayRefusesShowsTheErrorCode)
 {
     open("adapter\tA\t1\tCard\nmonitor\tone\t3\tMonitor\twrite\n");
     const std::vector<std::string> messages =
@@ -449,7 +449,7 @@ TEST_F(MainWindow, AWriteTheDisplayRefusesShowsTheErrorCode)
     EXPECT_GT(std::stoi(messages[0].substr(6)), 0);
 }
 
-TEST_F(MainWindow, CyclicReadingOnTwoMonitorsAndReleasingOne)
+TEST_F(MainWindowTest, CyclicReadingOnTwoMonitorsAndReleasingOne)
 {
     open();
     showActive();
@@ -482,7 +482,7 @@ TEST_F(MainWindow, CyclicReadingOnTwoMonitorsAndReleasingOne)
     EXPECT_EQ(form->MyMonitors()[0].origramparray, sampleRamp(13)) << "no monitor reads any more";
 }
 
-TEST_F(MainWindow, ColourSpaceBoxTakesAGammaInTheUsersFormatAndRefusesLetters)
+TEST_F(MainWindowTest, ColourSpaceBoxTakesAGammaInTheUsersFormatAndRefusesLetters)
 {
     open();
     showActive();
@@ -535,7 +535,7 @@ TEST_F(MainWindow, ColourSpaceBoxTakesAGammaInTheUsersFormatAndRefusesLetters)
     EXPECT_TRUE(colorSpaceBox()->isEnabled());
 }
 
-TEST_F(MainWindow, ReadingACurveFileOnATestTabCreatesAnEntryWithoutADevice)
+TEST_F(MainWindowTest, ReadingACurveFileOnATestTabCreatesAnEntryWithoutADevice)
 {
     open();
     form->refreshMonitorList(true);
@@ -556,7 +556,7 @@ TEST_F(MainWindow, ReadingACurveFileOnATestTabCreatesAnEntryWithoutADevice)
     EXPECT_EQ(displays.ramp("one"), sampleRamp(1));
 }
 
-TEST_F(MainWindow, AOneChannelFileAsksForItsChannel)
+TEST_F(MainWindowTest, AOneChannelFileAsksForItsChannel)
 {
     open();
     const std::string curve = home.file("curve__g_.crv1");
@@ -591,7 +591,7 @@ TEST_F(MainWindow, AOneChannelFileAsksForItsChannel)
                                                  "\": Не был указан цветовой канал"});
 }
 
-TEST_F(MainWindow, SavesTheTableAsItStandsAndReadsItBack)
+TEST_F(MainWindowTest, SavesTheTableAsItStandsAndReadsItBack)
 {
     open();
     type(0, Channel::Red, "77");
@@ -617,7 +617,7 @@ TEST_F(MainWindow, SavesTheTableAsItStandsAndReadsItBack)
                                                  home.file("no folder/x.crv3") + "\""});
 }
 
-TEST_F(MainWindow, TheSaveDialogGivesTheTypedNameTheExtensionOfTheChosenFilter)
+TEST_F(MainWindowTest, TheSaveDialogGivesTheTypedNameTheExtensionOfTheChosenFilter)
 {
     open();
     const auto dialog = CurveFileDialogs::saveDialog(form.get(), QString::fromStdString(home.path()));
@@ -639,7 +639,7 @@ TEST_F(MainWindow, TheSaveDialogGivesTheTypedNameTheExtensionOfTheChosenFilter)
     EXPECT_EQ(target.path, home.file("table.CRV3"));
 }
 
-TEST_F(MainWindow, TheAutoloadWarningShowsWhenTheStartUpEntryNamesAnotherProgram)
+TEST_F(MainWindowTest, TheAutoloadWarningShowsWhenTheStartUpEntryNamesAnotherProgram)
 {
     AutostartEntry entry;
     ASSERT_TRUE(entry.write(autoloadValue("/old/place/Rampello", {{"/c/a.crv3", true}})));
@@ -665,7 +665,7 @@ TEST_F(MainWindow, TheAutoloadWarningShowsWhenTheStartUpEntryNamesAnotherProgram
 
 // The warning sign is fetched from the style only when the warning first shows: it must be there
 // whether the warning shows at the start or appears later (the settings dialog rechecks the entry).
-TEST_F(MainWindow, TheAutoloadWarningCarriesItsSignWhetherShownAtTheStartOrLater)
+TEST_F(MainWindowTest, TheAutoloadWarningCarriesItsSignWhetherShownAtTheStartOrLater)
 {
     const QImage sign =
         QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(20, 20).toImage();
@@ -698,7 +698,7 @@ TEST_F(MainWindow, TheAutoloadWarningCarriesItsSignWhetherShownAtTheStartOrLater
     expectSigns();
 }
 
-TEST_F(MainWindow, ClosingWritesTheSettingsThatTheNextStartReads)
+TEST_F(MainWindowTest, ClosingWritesTheSettingsThatTheNextStartReads)
 {
     open();
     showActive();
@@ -720,7 +720,7 @@ TEST_F(MainWindow, ClosingWritesTheSettingsThatTheNextStartReads)
     EXPECT_FALSE(child<LutChart>("Chart")->isSeriesVisible(LutChart::Red));
 }
 
-TEST_F(MainWindow, AStoredPlacementOfAnySizeOpensAWindowThatFitsTheDesktop)
+TEST_F(MainWindowTest, AStoredPlacementOfAnySizeOpensAWindowThatFitsTheDesktop)
 {
     const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
     ASSERT_GE(desktop.width(), 600);
@@ -754,14 +754,14 @@ TEST_F(MainWindow, AStoredPlacementOfAnySizeOpensAWindowThatFitsTheDesktop)
     }
 }
 
-TEST_F(MainWindow, TheOverseersNoticeReachesTheSettingsButtonAndTheCorrectionWindows)
+TEST_F(MainWindowTest, TheOverseersNoticeReachesTheSettingsButtonAndTheCorrectionWindows)
 {
     open();
     std::vector<bool> button;
     std::vector<bool> watching;
-    QObject::connect(form.get(), &TRampelloForm1::overseerButtonChanged,
+    QObject::connect(form.get(), &MainWindow::overseerButtonChanged,
                      [&](bool pressed) { button.push_back(pressed); });
-    QObject::connect(form.get(), &TRampelloForm1::overseerWatchingChanged,
+    QObject::connect(form.get(), &MainWindow::overseerWatchingChanged,
                      [&](bool on) { watching.push_back(on); });
     form->OverseerState(1, 0);
     form->OverseerState(0, 1);
@@ -771,7 +771,7 @@ TEST_F(MainWindow, TheOverseersNoticeReachesTheSettingsButtonAndTheCorrectionWin
 }
 
 // Run at QT_SCALE_FACTOR 1 and 2, on a 1280 x 1024 screen.
-TEST_F(MainWindow, TheChartTitleAndTheLayoutShowWholeWithTheSkinInForce)
+TEST_F(MainWindowTest, TheChartTitleAndTheLayoutShowWholeWithTheSkinInForce)
 {
     open();
     showActive();
@@ -786,7 +786,7 @@ TEST_F(MainWindow, TheChartTitleAndTheLayoutShowWholeWithTheSkinInForce)
     EXPECT_GE(form->minimumHeight(), 356);
 }
 
-TEST_F(MainWindow, AWindowStoredLargerThanTheFreeAreaOpensWithinIt)
+TEST_F(MainWindowTest, AWindowStoredLargerThanTheFreeAreaOpensWithinIt)
 {
     // A whole 1280 x 1024 screen of a scale-1 session: at scale 2 the screen is half as large.
     const std::string folder = home.file("data/Vortanov/Rampello/");
@@ -801,7 +801,7 @@ TEST_F(MainWindow, AWindowStoredLargerThanTheFreeAreaOpensWithinIt)
     EXPECT_LE(form->minimumWidth(), area.width());
 }
 
-TEST_F(MainWindow, TabGoesThroughTheControlsAsTheyAreRead)
+TEST_F(MainWindowTest, TabGoesThroughTheControlsAsTheyAreRead)
 {
     open();
     showActive();

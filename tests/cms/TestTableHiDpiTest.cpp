@@ -1,9 +1,9 @@
 // The test tables on a screen of twice the pixel density (QT_SCALE_FACTOR=2): the window keeps its
 // size in the screen's units, and its picture has one stripe row per device pixel row.
 
-#include "cms/TForm8.h"
 #include "cms/TTestImagePanel.h"
 #include "cms/TestTableSet.h"
+#include "cms/TestTableWindow.h"
 
 #include "WidgetTestApplication.h"
 
@@ -30,7 +30,7 @@ TEST(TestTableOnDoubleDensity, EveryStripeRowIsOneDevicePixelRow)
     QMenu menu;
     TTestTables windowSlots{};
     TestTableSet set(&tool, &menu, [&]() -> TTestTables& { return windowSlots; });
-    TForm8* window = set.openTable(0, TestTableOpening{0, {0, 0, 1024, 768}, {50, 50}, true, true});
+    TestTableWindow* window = set.openTable(0, TestTableOpening{0, {0, 0, 1024, 768}, {50, 50}, true, true});
     ASSERT_EQ(window->devicePixelRatioF(), 2.0);
     EXPECT_EQ(window->size(), QSize(200, 170));
 

@@ -1,4 +1,4 @@
-#include "cms/TForm8.h"
+#include "cms/TestTableWindow.h"
 #include "cms/TTestImagePanel.h"
 #include "cms/TestTableSet.h"
 
@@ -37,11 +37,11 @@ struct Tool
     TestTableSet set;
 };
 
-TEST(TForm8, HundredPixelSquaresGiveA400By320ClientArea)
+TEST(TestTableWindow, HundredPixelSquaresGiveA400By320ClientArea)
 {
     widgetApplication();
     QMenu menu;
-    TForm8 window(nullptr, {100, 100}, &menu);
+    TestTableWindow window(nullptr, {100, 100}, &menu);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(window.size(), QSize(400, 320));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the user cannot resize it";
@@ -120,7 +120,7 @@ TEST(TestTableSet, TablesOpenOnTheirGridPlaceOrTheirStoredOneAndKeepItWhenClosed
 
     // Nothing stored: the middle of the monitor, for a 200 x 170 window.
     EXPECT_EQ(tool.set.openingPosition(4, opening), (ScreenPoint{1024 + 540, 427}));
-    TForm8* window = tool.set.openTable(4, opening);
+    TestTableWindow* window = tool.set.openTable(4, opening);
     ASSERT_TRUE(window);
     expectNear(window->pos(), {1024 + 540, 427});
     EXPECT_EQ(window->tag, 4);
@@ -192,8 +192,8 @@ TEST(TestTableSet, ARedrawDrawsTheInnerTableAndEveryOpenWindow)
     TTestImagePanel* inner = tool.set.createInnerTable(&chart);
     EXPECT_EQ(inner->geometry(), QRect(42, 0, 200, 170));
     const TestTableOpening opening{0, {0, 0, 1024, 768}, {70, 70}, true, true};
-    TForm8* second = tool.set.openTable(1, opening);
-    TForm8* ninth = tool.set.openTable(8, opening);
+    TestTableWindow* second = tool.set.openTable(1, opening);
+    TestTableWindow* ninth = tool.set.openTable(8, opening);
     second->TestImagePanel()->isUseCMS = true;
     second->TestImagePanel()->setBackground(Qt::red);
 
@@ -239,7 +239,8 @@ TEST(TestTableSet, TheWindowShowsItsPicturePixelForPixel)
 {
     widgetApplication();
     Tool tool;
-    TForm8* window = tool.set.openTable(0, TestTableOpening{0, {0, 0, 1024, 768}, {50, 50}, true, true});
+    TestTableWindow* window =
+        tool.set.openTable(0, TestTableOpening{0, {0, 0, 1024, 768}, {50, 50}, true, true});
     tool.set.redraw(pointWithKnownPair(TestChannel::Green), ColorTable());
     const QImage shown = window->grab().toImage();
     const qreal ratio = window->devicePixelRatioF();

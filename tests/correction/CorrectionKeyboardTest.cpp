@@ -5,7 +5,7 @@
 
 #include "correction/MonitorWindows.h"
 #include "correction/SmoothingTools.h"
-#include "correction/TForm15.h"
+#include "correction/SplineFitWindow.h"
 #include "correction/TestTableControls.h"
 
 #include "CorrectionWindowFixture.h"
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(CorrectionKeyboard, TabReachesEveryNamedControlAndTheProfilesStandBeforeTheBendSlider)
 {
-    TForm7* tool = openTool();
+    CorrectionWindow* tool = openTool();
     ASSERT_TRUE(tool);
     auto* point = tool->findChild<QSpinBox*>("EditPoint");
     {
@@ -126,7 +126,7 @@ TEST_F(CorrectionKeyboard, TabReachesEveryNamedControlAndTheProfilesStandBeforeT
 
 TEST_F(CorrectionKeyboard, TheColourSpaceBoxIsLabelledByItsCaptionAndItsListShowsWholeCaptions)
 {
-    TForm7* tool = openTool();
+    CorrectionWindow* tool = openTool();
     ASSERT_TRUE(tool);
     tool->setExtraPanelOpen(true);
     auto* box = tool->findChild<QComboBox*>("ComboColorSpace");
@@ -148,7 +148,7 @@ TEST_F(CorrectionKeyboard, TheColourSpaceBoxIsLabelledByItsCaptionAndItsListShow
 
 TEST_F(CorrectionKeyboard, TheMenuKeyOpensTheTablesMenuAndTheFitWindowIsWalkedAndClosedWithKeys)
 {
-    TForm7* tool = openTool();
+    CorrectionWindow* tool = openTool();
     ASSERT_TRUE(tool);
     auto* table2 = tool->findChild<QToolButton*>("ButtonTable2");
     QMenu* menu = menuKey(table2);
@@ -165,7 +165,7 @@ TEST_F(CorrectionKeyboard, TheMenuKeyOpensTheTablesMenuAndTheFitWindowIsWalkedAn
     ASSERT_TRUE(menu->activeAction());
     EXPECT_EQ(menu->activeAction()->text(), "Аппроксимировать по всем точкам (штрафной сплайн)");
     QTest::keyClick(menu, Qt::Key_Return);
-    auto* fit = qobject_cast<TForm15*>(
+    auto* fit = qobject_cast<SplineFitWindow*>(
         form->monitorWindows()[0].TestTables[SmoothingTools::kSmoothingWindowSlot].data());
     ASSERT_TRUE(fit);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fit));

@@ -2,12 +2,12 @@
 // The main window on two simulated monitors with a settings home of its own, from which the
 // correction window's widget tests open the tool as a user does: with the main window's button.
 
+#include "correction/CorrectionWindow.h"
 #include "correction/CorrectionWindowTool.h"
 #include "correction/MonitorWindows.h"
-#include "correction/TForm7.h"
 
+#include "MainWindow.h"
 #include "SimulatedDisplays.h"
-#include "TRampelloForm1.h"
 #include "WidgetTestApplication.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ protected:
     TemporaryFolder program;
     SimulatedDisplays displays{SimulatedDisplays::kTwoMonitors};
     std::unique_ptr<DisplayGamma> backend;
-    std::unique_ptr<TRampelloForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     // Monitor "one" holds sampleRamp(1) and "two" sampleRamp(2) when the main window opens.
     void SetUp() override
@@ -49,7 +49,7 @@ protected:
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         for (int monitor = 0; form && monitor < 2; ++monitor)
-            if (TForm7* tool = toolOf(monitor))
+            if (CorrectionWindow* tool = toolOf(monitor))
                 tool->closeWithoutAsking();
         form.reset();
     }
@@ -62,16 +62,16 @@ protected:
     {
         form.reset();
         backend = openSimulatedDisplayGamma(displays.folder());
-        form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
+        form = std::make_unique<MainWindow>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
         form->setCorrectionTools(CorrectionWindowTool::open); // the tool linked in, not the program's part
         form->FirstDisplay();
         beforeShow();
         form->show();
     }
 
-    TForm7* toolOf(int monitor) const
+    CorrectionWindow* toolOf(int monitor) const
     {
-        return qobject_cast<TForm7*>(form->monitorWindows().correctionWindow(monitor));
+        return qobject_cast<CorrectionWindow*>(form->monitorWindows().correctionWindow(monitor));
     }
     QPushButton* correctionButton() const { return form->findChild<QPushButton*>("ButtonCorrection"); }
     TVisCalVal& settings(int monitor = 0) const { return form->MyMonitors()[monitor].VisCalVal; }
@@ -79,14 +79,14 @@ protected:
     // Opens the tool of `monitor` with the main window's button and waits until it has selected
     // the brightness channel, as it does 100 ms after showing. With `messages`, the message boxes
     // the button shows are closed and their texts kept there.
-    TForm7* openTool(int monitor = 0, std::vector<std::string>* messages = nullptr)
+    CorrectionWindow* openTool(int monitor = 0, std::vector<std::string>* messages = nullptr)
     {
         form->findChild<QTabBar*>("MonitorTabs")->setCurrentIndex(monitor);
         if (messages)
             *messages = answeringMessageBoxes([this] { correctionButton()->click(); });
         else
             correctionButton()->click();
-        TForm7* tool = toolOf(monitor);
+        CorrectionWindow* tool = toolOf(monitor);
         EXPECT_NE(tool, nullptr);
         if (!tool)
             return nullptr;
@@ -96,7 +96,7 @@ protected:
         return tool;
     }
     // A key on the tool's point field, where the tool's own keys are typed.
-    static void key(TForm7* tool, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    static void key(CorrectionWindow* tool, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(tool->findChild<QSpinBox*>("EditPoint"), key, modifiers);
     }

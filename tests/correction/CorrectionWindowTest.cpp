@@ -1,11 +1,11 @@
 // The correction window opened from the main window on simulated displays, driven with keys and
 // buttons as a user drives it; the simulated displays' ramps show what each monitor got.
 
+#include "correction/CorrectionWindow.h"
+#include "correction/CloseToolDialog.h"
 #include "correction/CorrectionKeys.h"
 #include "correction/DropDownSlider.h"
 #include "correction/MonitorWindows.h"
-#include "correction/TForm5.h"
-#include "correction/TForm7.h"
 
 #include "CorrectionWindowFixture.h"
 #include "RowName.h"
@@ -34,7 +34,7 @@ using test::answeringModalDialogs;
 using test::PrintTo;
 using test::sampleRamp;
 
-class CorrectionWindow : public test::CorrectionWindowFixture
+class CorrectionWindowTest : public test::CorrectionWindowFixture
 {
 protected:
     static uint16_t at(const tramparray& ramp, Channel channel, int point)
@@ -48,7 +48,7 @@ protected:
     }
     // Closes the tool with its own close, answering the confirmation with `answer` (a button
     // name, or empty to close the dialog by its cross). Returns the dialogs' captions.
-    std::vector<std::string> closeTool(TForm7* tool, const char* answer)
+    std::vector<std::string> closeTool(CorrectionWindow* tool, const char* answer)
     {
         return answeringModalDialogs([tool] { tool->close(); },
                                      [answer](QWidget* dialog) {
@@ -84,9 +84,9 @@ protected:
     }
 };
 
-TEST_F(CorrectionWindow, EditsPreviewOnItsMonitorCommitAndNoRestoresTheCommit)
+TEST_F(CorrectionWindowTest, EditsPreviewOnItsMonitorCommitAndNoRestoresTheCommit)
 {
-    TForm7* tool = openTool(0);
+    CorrectionWindow* tool = openTool(0);
     ASSERT_TRUE(tool);
     EXPECT_EQ(tool->model().CurSeries(), CurveTag::Brightness);
     EXPECT_FALSE(tool->hasUncommittedChanges());
@@ -114,18 +114,18 @@ TEST_F(CorrectionWindow, EditsPreviewOnItsMonitorCommitAndNoRestoresTheCommit)
     EXPECT_EQ(form->MyMonitors()[0].VisCalVal.CurPoint, 129) << "the settings go back into the record";
 }
 
-TEST_F(CorrectionWindow, ClosingFromCleanAsksNothingAndWritesTheLutBackUnchanged)
+TEST_F(CorrectionWindowTest, ClosingFromCleanAsksNothingAndWritesTheLutBackUnchanged)
 {
-    TForm7* tool = openTool(1);
+    CorrectionWindow* tool = openTool(1);
     ASSERT_TRUE(tool);
     EXPECT_TRUE(closeTool(tool, "ButtonYes").empty());
     EXPECT_EQ(toolOf(1), nullptr);
     EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
 }
 
-TEST_F(CorrectionWindow, TheConfirmationsCrossKeepsTheWindowOpen)
+TEST_F(CorrectionWindowTest, TheConfirmationsCrossKeepsTheWindowOpen)
 {
-    TForm7* tool = openTool(0);
+    CorrectionWindow* tool = openTool(0);
     ASSERT_TRUE(tool);
     key(tool, Qt::Key_Up, Qt::ShiftModifier);
     const tramparray edited = displays.ramp("one");
@@ -143,10 +143,10 @@ TEST_F(CorrectionWindow, TheConfirmationsCrossKeepsTheWindowOpen)
     EXPECT_NE(displays.ramp("one"), sampleRamp(1));
 }
 
-TEST_F(CorrectionWindow, TwoMonitorsToolsPreviewEachOnItsOwnMonitor)
+TEST_F(CorrectionWindowTest, TwoMonitorsToolsPreviewEachOnItsOwnMonitor)
 {
-    TForm7* first = openTool(0);
-    TForm7* second = openTool(1);
+    CorrectionWindow* first = openTool(0);
+    CorrectionWindow* second = openTool(1);
     ASSERT_TRUE(first && second);
     key(first, Qt::Key_Up, Qt::ShiftModifier);
     key(second, Qt::Key_Down, Qt::ShiftModifier);
@@ -172,9 +172,9 @@ TEST_F(CorrectionWindow, TwoMonitorsToolsPreviewEachOnItsOwnMonitor)
     EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
 }
 
-TEST_F(CorrectionWindow, KeyRepeatShowsEachStepOnTheDisplayBeforeTheNextKey)
+TEST_F(CorrectionWindowTest, KeyRepeatShowsEachStepOnTheDisplayBeforeTheNextKey)
 {
-    TForm7* tool = openTool(0);
+    CorrectionWindow* tool = openTool(0);
     ASSERT_TRUE(tool);
     const int start = at(sampleRamp(1), Channel::Blue, 128);
     auto* target = tool->findChild<QSpinBox*>("EditPoint");
@@ -187,9 +187,9 @@ TEST_F(CorrectionWindow, KeyRepeatShowsEachStepOnTheDisplayBeforeTheNextKey)
     EXPECT_EQ(tool->findChild<QSpinBox*>("EditValue")->value(), tool->model().value());
 }
 
-TEST_F(CorrectionWindow, MainWindowShowsTheRestorePointWhileTheToolIsOpen)
+TEST_F(CorrectionWindowTest, MainWindowShowsTheRestorePointWhileTheToolIsOpen)
 {
-    TForm7* tool = openTool(0);
+    CorrectionWindow* tool = openTool(0);
     ASSERT_TRUE(tool);
     key(tool, Qt::Key_Up, Qt::ShiftModifier);
     form->findChild<QTabBar*>("MonitorTabs")->setCurrentIndex(1);
@@ -198,13 +198,13 @@ TEST_F(CorrectionWindow, MainWindowShowsTheRestorePointWhileTheToolIsOpen)
     EXPECT_TRUE(correctionButton()->isChecked());
 }
 
-TEST_F(CorrectionWindow, ARefusedPreviewIsSaidInTheWindowAndTheCurvesKeepTheEdit)
+TEST_F(CorrectionWindowTest, ARefusedPreviewIsSaidInTheWindowAndTheCurvesKeepTheEdit)
 {
     form.reset();
     displays.setLayout("adapter\t\\\\.\\DISPLAY1\t0x5\tCard One\nmonitor\tone\t0x3\tMonitor One\n"
                        "adapter\t\\\\.\\DISPLAY2\t0x1\tCard Two\nmonitor\ttwo\t0x3\tMonitor Two\twrite\n");
     openMainWindow();
-    TForm7* tool = openTool(1);
+    CorrectionWindow* tool = openTool(1);
     ASSERT_TRUE(tool);
     const int32_t before = tool->model().value();
     key(tool, Qt::Key_Up, Qt::ShiftModifier);
@@ -216,9 +216,9 @@ TEST_F(CorrectionWindow, ARefusedPreviewIsSaidInTheWindowAndTheCurvesKeepTheEdit
     EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
 }
 
-TEST_F(CorrectionWindow, OverseerWarningShowsWhileRampwardenWatches)
+TEST_F(CorrectionWindowTest, OverseerWarningShowsWhileRampwardenWatches)
 {
-    TForm7* tool = openTool(0);
+    CorrectionWindow* tool = openTool(0);
     ASSERT_TRUE(tool);
     QWidget* warning = tool->findChild<QWidget*>("OverseerWarning");
     ASSERT_TRUE(warning);
@@ -235,12 +235,12 @@ TEST_F(CorrectionWindow, OverseerWarningShowsWhileRampwardenWatches)
 struct FailingPartRow
 {
     const char* name;
-    std::function<void()> TForm7::*hook;
+    std::function<void()> CorrectionWindow::*hook;
     const char* shown;
     const char* logged;
 };
 
-class CorrectionWindowPartFailure : public CorrectionWindow,
+class CorrectionWindowPartFailure : public CorrectionWindowTest,
                                     public testing::WithParamInterface<FailingPartRow>
 {
 };
@@ -248,7 +248,7 @@ class CorrectionWindowPartFailure : public CorrectionWindow,
 TEST_P(CorrectionWindowPartFailure, IsShownAndLoggedWithItsPartAndThePointStillMoves)
 {
     createErrorLogFolder();
-    TForm7* tool = openTool(0);
+    CorrectionWindow* tool = openTool(0);
     ASSERT_TRUE(tool);
     tool->*GetParam().hook = [] { throw std::runtime_error("no tables"); };
     EXPECT_EQ(messagesOf([tool] { key(tool, Qt::Key_Period); }),
@@ -261,15 +261,15 @@ TEST_P(CorrectionWindowPartFailure, IsShownAndLoggedWithItsPartAndThePointStillM
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CorrectionWindowPartFailure,
-    testing::Values(FailingPartRow{"test_tables", &TForm7::FillScale,
+    testing::Values(FailingPartRow{"test_tables", &CorrectionWindow::FillScale,
                                    "Ошибка в 5 части функции SelectPoint2(): ",
                                    "В 5 части функции \"SelectPoint2()\" произошло исключение: "},
-                    FailingPartRow{"test_image_panel", &TForm7::ShowTestImagePanel,
+                    FailingPartRow{"test_image_panel", &CorrectionWindow::ShowTestImagePanel,
                                    "Ошибка в 6 части функции SelectPoint2(): ",
                                    "В 6 части функции \"SelectPoint2()\" произошло исключение: "}),
     test::RowName());
 
-TEST_F(CorrectionWindow, AnOpeningAbandonedByBadSettingsLeavesTheLutAndTheSettingsAlone)
+TEST_F(CorrectionWindowTest, AnOpeningAbandonedByBadSettingsLeavesTheLutAndTheSettingsAlone)
 {
     createErrorLogFolder();
     TVisCalVal& settings = form->MyMonitors()[0].VisCalVal;
@@ -280,7 +280,7 @@ TEST_F(CorrectionWindow, AnOpeningAbandonedByBadSettingsLeavesTheLutAndTheSettin
               std::vector<std::string>{"Ошибка при отображении формы 1: GammaRange = 7 is out of 0..1"});
     EXPECT_EQ(errorLogEntries(),
               std::vector<std::string>{"Ошибка при отображении формы 1:GammaRange = 7 is out of 0..1"});
-    TForm7* tool = toolOf(0);
+    CorrectionWindow* tool = toolOf(0);
     ASSERT_TRUE(tool) << "the window stays open";
     QTest::qWait(300); // when the brightness channel would have been selected
     EXPECT_FALSE(tool->model().CurSeries().has_value()) << "the rest of the opening was abandoned";
@@ -296,10 +296,10 @@ TEST_F(CorrectionWindow, AnOpeningAbandonedByBadSettingsLeavesTheLutAndTheSettin
     EXPECT_FALSE(form->MyMonitors()[0].ButtonDown);
 }
 
-TEST_F(CorrectionWindow, GammaDropDownSliderBendsFromTheKeyboardAndFollowsItsSettings)
+TEST_F(CorrectionWindowTest, GammaDropDownSliderBendsFromTheKeyboardAndFollowsItsSettings)
 {
     form->MyMonitors()[0].VisCalVal.GammaWidth = 250;
-    TForm7* tool = openTool(0);
+    CorrectionWindow* tool = openTool(0);
     ASSERT_TRUE(tool);
     auto* gamma = tool->findChild<DropDownSlider*>("GammaSlider");
     ASSERT_TRUE(gamma);
@@ -359,14 +359,14 @@ struct WholeCurveToolRow
     int atPoint128; // the change of point 128 for the increment 510
 };
 
-class CorrectionWindowWholeCurveTool : public CorrectionWindow,
+class CorrectionWindowWholeCurveTool : public CorrectionWindowTest,
                                        public testing::WithParamInterface<WholeCurveToolRow>
 {
 };
 
 TEST_P(CorrectionWindowWholeCurveTool, BendsFromTheEditBaseAndIsNeutralAgainWhenLeft)
 {
-    TForm7* tool = openTool(0);
+    CorrectionWindow* tool = openTool(0);
     ASSERT_TRUE(tool);
     tool->setExtraPanelOpen(true);
     auto* edit = tool->findChild<QSpinBox*>(GetParam().edit);
@@ -389,10 +389,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CorrectionWindowWholeCurveTool,
                          test::RowName());
 
 // A tool works on the main window's monitor table: it must not outlive the main window.
-TEST_F(CorrectionWindow, AMainWindowDestroyedWithoutClosingTakesItsToolsAlong)
+TEST_F(CorrectionWindowTest, AMainWindowDestroyedWithoutClosingTakesItsToolsAlong)
 {
-    const QPointer<TForm7> first = openTool(0);
-    const QPointer<TForm7> second = openTool(1);
+    const QPointer<CorrectionWindow> first = openTool(0);
+    const QPointer<CorrectionWindow> second = openTool(1);
     ASSERT_TRUE(first && second);
     form.reset();
     EXPECT_TRUE(first.isNull());

@@ -3,11 +3,11 @@
 // The simulated display's ramp shows what the monitor got.
 
 #include "correction/CorrectionChartView.h"
+#include "correction/CorrectionWindow.h"
 #include "correction/Interpolation.h"
 #include "correction/MonitorWindows.h"
 #include "correction/SmoothingTools.h"
-#include "correction/TForm15.h"
-#include "correction/TForm7.h"
+#include "correction/SplineFitWindow.h"
 
 #include "CorrectionWindowFixture.h"
 
@@ -42,17 +42,17 @@ protected:
     }
 
     // Raises point 128 by 104 with its shoulders: a kink for the smoothing to take out.
-    static void kink(TForm7* tool)
+    static void kink(CorrectionWindow* tool)
     {
         for (int i = 0; i < 4; ++i)
             key(tool, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    static QWidget* chartViewport(TForm7* tool)
+    static QWidget* chartViewport(CorrectionWindow* tool)
     {
         return tool->findChild<CorrectionChartView*>("Chart")->viewport();
     }
     // A right click on the chart without moving: the menu it opened.
-    static QMenu* rightClick(TForm7* tool)
+    static QMenu* rightClick(CorrectionWindow* tool)
     {
         QWidget* viewport = chartViewport(tool);
         QTest::mouseClick(viewport, Qt::RightButton, {}, viewport->rect().center());
@@ -68,21 +68,21 @@ protected:
             }
         ADD_FAILURE() << "no menu item " << caption.toStdString();
     }
-    TForm15* fitWindow() const
+    SplineFitWindow* fitWindow() const
     {
-        return qobject_cast<TForm15*>(
+        return qobject_cast<SplineFitWindow*>(
             form->monitorWindows()[0].TestTables[SmoothingTools::kSmoothingWindowSlot].data());
     }
     // Opens the fit window with the chart menu's `item` and waits until it shows; null if it
     // did not.
-    TForm15* openFitWindow(TForm7* tool, const char* item) const
+    SplineFitWindow* openFitWindow(CorrectionWindow* tool, const char* item) const
     {
         QMenu* menu = rightClick(tool);
         EXPECT_TRUE(menu) << "the chart's menu opens";
         if (!menu)
             return nullptr;
         choose(menu, item);
-        TForm15* fit = fitWindow();
+        SplineFitWindow* fit = fitWindow();
         const bool shown = fit && QTest::qWaitForWindowExposed(fit);
         EXPECT_TRUE(shown) << "the fit window shows";
         return shown ? fit : nullptr;
@@ -102,7 +102,7 @@ protected:
 
 TEST_F(Smoothing, ARightClickWithoutPanningOpensTheMenuAndAkimaSmoothsTheMonitorsLut)
 {
-    TForm7* tool = openTool();
+    CorrectionWindow* tool = openTool();
     ASSERT_TRUE(tool);
     EXPECT_TRUE(fileExists(autopointsFolder() + "Default.ap"))
         << "a fresh program folder gets the default list";
@@ -143,7 +143,7 @@ TEST_F(Smoothing, ARightClickWithoutPanningOpensTheMenuAndAkimaSmoothsTheMonitor
 
 TEST_F(Smoothing, TheMenuHeaderNamesTheChannelsTheSmoothingChanges)
 {
-    TForm7* tool = openTool();
+    CorrectionWindow* tool = openTool();
     ASSERT_TRUE(tool);
     struct Row
     {
@@ -178,13 +178,13 @@ TEST_F(Smoothing, TheFitWindowRefitsFromOneBaseAndUndoAfterItGoesBackToBeforeThe
 {
     settings().SmoothingAllPoints = 30;
     settings().DegreeFreedomAllPoints = 256;
-    TForm7* tool = openTool();
+    CorrectionWindow* tool = openTool();
     ASSERT_TRUE(tool);
     kink(tool);
     // The full-width edit (the display shows it narrowed while the point is edited).
     const tramparray kinked = rampOf(tool->model().Series());
 
-    TForm15* fit = openFitWindow(tool, "Аппроксимировать по всем точкам (штрафной сплайн)");
+    SplineFitWindow* fit = openFitWindow(tool, "Аппроксимировать по всем точкам (штрафной сплайн)");
     ASSERT_TRUE(fit);
     EXPECT_EQ(QApplication::activeModalWidget(), fit) << "the tool takes no input meanwhile";
     EXPECT_EQ(fit->frameGeometry().topLeft(), tool->frameGeometry().topLeft() + QPoint(10, 10));
@@ -242,17 +242,17 @@ TEST_F(Smoothing, TheFitWindowRefitsFromOneBaseAndUndoAfterItGoesBackToBeforeThe
 
 TEST_F(Smoothing, SliderStepsFasterThanTheFitsCoalesceIntoOneFitOfTheLastPosition)
 {
-    TForm7* tool = openTool();
+    CorrectionWindow* tool = openTool();
     ASSERT_TRUE(tool);
     kink(tool);
-    TForm15* fit = openFitWindow(tool, "Аппроксимировать по автоточкам (штрафной сплайн)");
+    SplineFitWindow* fit = openFitWindow(tool, "Аппроксимировать по автоточкам (штрафной сплайн)");
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->findChild<QLabel*>("DegreeFreedomLimit")->text(), " (4...99):");
     ASSERT_TRUE(QTest::qWaitFor([&] { return fit->windowTitle() == "Аппроксимация выполнена"; }, 5000));
     QTest::qWait(20); // the first fit has run
 
     int fits = 0;
-    QObject::connect(fit, &TForm15::fitted, fit, [&fits] { ++fits; });
+    QObject::connect(fit, &SplineFitWindow::fitted, fit, [&fits] { ++fits; });
     auto* degreeFreedom = fit->findChild<QSlider*>("SliderDegreeFreedom");
     for (int M = 4; M <= 99; ++M) // a drag whose steps arrive before any fit could run
         degreeFreedom->setValue(M);
@@ -270,13 +270,13 @@ TEST_F(Smoothing, SliderStepsFasterThanTheFitsCoalesceIntoOneFitOfTheLastPositio
 
 TEST_F(Smoothing, ClosingTheToolDuringADragLeavesTheRestorePointOnTheMonitor)
 {
-    TForm7* tool = openTool();
+    CorrectionWindow* tool = openTool();
     ASSERT_TRUE(tool);
     kink(tool);
-    TForm15* fit = openFitWindow(tool, "Аппроксимировать по всем точкам (штрафной сплайн)");
+    SplineFitWindow* fit = openFitWindow(tool, "Аппроксимировать по всем точкам (штрафной сплайн)");
     ASSERT_TRUE(fit);
     int fits = 0;
-    QObject::connect(fit, &TForm15::fitted, fit, [&fits] { ++fits; });
+    QObject::connect(fit, &SplineFitWindow::fitted, fit, [&fits] { ++fits; });
     // The first fit may have run while the window was being shown: a step of its own is awaited.
     auto* smoothing = fit->findChild<QSlider*>("SliderSmoothing");
     ASSERT_TRUE(smoothing);
@@ -294,7 +294,7 @@ TEST_F(Smoothing, AutopointKeysAndButtonsStepThroughTheListWithTheirShoulders)
 {
     writeAutopoints("Mine.ap", "128 20 30\n64 5 6\n200 40 50\n");
     settings().AutopointsFilename = "Mine.ap";
-    TForm7* tool = openTool();
+    CorrectionWindow* tool = openTool();
     ASSERT_TRUE(tool);
     auto* point = tool->findChild<QSpinBox*>("EditPoint");
     auto* left = tool->findChild<QSpinBox*>("EditLeftShoulder");
@@ -322,7 +322,7 @@ TEST_F(Smoothing, AutopointFilesSayWhatIsWrongWithThem)
 {
     writeAutopoints("Bad.ap", "-5 1 1\n100 8 8\n// comment\n5000 2 2\n");
     settings().AutopointsFilename = "Bad.ap";
-    TForm7* tool = nullptr;
+    CorrectionWindow* tool = nullptr;
     std::vector<std::string> messages = answeringMessageBoxes([&] {
         tool = openTool();
         QTest::qWait(50);

@@ -1,7 +1,7 @@
 // Shadow and highlight bending in the correction window opened from the main window on simulated
 // displays: the bend keys, the zoomed chart, the bending slider and what the monitor gets.
 
-#include "correction/TForm7.h"
+#include "correction/CorrectionWindow.h"
 #include "correction/TemplateFile.h"
 
 #include "CorrectionWindowFixture.h"
@@ -55,7 +55,7 @@ std::string templateText(const std::string& caption, const std::map<int, int>& d
 class Bending : public test::CorrectionWindowFixture
 {
 protected:
-    TForm7* tool = nullptr;
+    CorrectionWindow* tool = nullptr;
 
     std::string templateFolder() const { return program.path() + "/" + kTemplFolder; }
 

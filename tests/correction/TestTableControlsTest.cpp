@@ -3,10 +3,10 @@
 // two openings of the tool, and the pipette's start of Pixlupe. Offscreen, on simulated displays.
 
 #include "correction/TestTableControls.h"
-#include "cms/TForm8.h"
 #include "cms/TTestImagePanel.h"
 #include "cms/TestTablePlacement.h"
-#include "correction/TForm7.h"
+#include "cms/TestTableWindow.h"
+#include "correction/CorrectionWindow.h"
 #include "correction/TestTableTool.h"
 
 #include "CorrectionWindowFixture.h"
@@ -45,7 +45,7 @@ protected:
         }
     }
 
-    TForm7* tool() const { return toolOf(0); }
+    CorrectionWindow* tool() const { return toolOf(0); }
     void closeTool()
     {
         tool()->closeWithoutAsking();
@@ -55,7 +55,7 @@ protected:
     {
         return tool()->findChild<QToolButton*>(QString("ButtonTable%1").arg(number));
     }
-    TForm8* table(int number) const { return tool()->testTables().tables().table(number - 1); }
+    TestTableWindow* table(int number) const { return tool()->testTables().tables().table(number - 1); }
     uint16_t openTables() const { return tool()->testTables().tables().openTables(); }
     QAction* menuItem(const QString& text) const
     {
@@ -96,7 +96,7 @@ protected:
 TEST_F(CorrectionTestTables, TheToolOpensTableOneWhichFollowsThePointAndTheMarksShowItsStripes)
 {
     // As first installed: table 1 remembered as open, open tables remembered.
-    TForm7* opened = openTool();
+    CorrectionWindow* opened = openTool();
     ASSERT_TRUE(opened);
     ASSERT_TRUE(table(1));
     EXPECT_TRUE(button(1)->isChecked());
@@ -289,7 +289,7 @@ TEST_F(CorrectionTestTables, MenuSizesReopenTheOpenTablesAndTheOtherItemsOpenClo
 
     // The last item asks the main window for the settings dialog's third page.
     int page = -1;
-    QObject::connect(form.get(), &TRampelloForm1::settingsPageRequested, [&](int asked) { page = asked; });
+    QObject::connect(form.get(), &MainWindow::settingsPageRequested, [&](int asked) { page = asked; });
     menuItem("Открыть настройки тестовых таблиц")->trigger();
     EXPECT_EQ(page, 2);
     EXPECT_TRUE(form->findChild<QAbstractButton*>("ButtonSettings")->isChecked());

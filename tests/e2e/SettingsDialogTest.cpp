@@ -3,15 +3,15 @@
 // files; its overseer button starts and stops a real Rampwarden on a private X server and
 // session bus, and Rampwarden's notices press and release it.
 
+#include "SettingsDialog.h"
 #include "AutoloadList.h"
 #include "BusNames.h"
+#include "MainWindow.h"
 #include "ProgramRun.h"
 #include "RampelloService.h"
 #include "RowName.h"
 #include "RunningProgram.h"
 #include "SimulatedDisplays.h"
-#include "TForm3.h"
-#include "TRampelloForm1.h"
 #include "TextFile.h"
 #include "WidgetTestApplication.h"
 #include "XvfbServer.h"
@@ -123,8 +123,8 @@ protected:
     test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
     std::unique_ptr<test::XvfbServer> server;
     std::unique_ptr<DisplayGamma> backend;
-    std::unique_ptr<TRampelloForm1> form;
-    std::unique_ptr<TForm3> dialog;
+    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<SettingsDialog> dialog;
     std::unique_ptr<RampelloService> service;
 
     void SetUp() override
@@ -141,12 +141,12 @@ protected:
 
         backend = openSimulatedDisplayGamma(displays.folder());
         const std::string programs = test::programPath("Rampwarden");
-        form = std::make_unique<TRampelloForm1>(
+        form = std::make_unique<MainWindow>(
             *backend, ProgramPaths{programs.substr(0, programs.rfind('/') + 1), "Rampello"});
-        dialog = std::make_unique<TForm3>(*form);
+        dialog = std::make_unique<SettingsDialog>(*form);
         service = std::make_unique<RampelloService>();
         QObject::connect(service.get(), &RampelloService::overseerState, form.get(),
-                         &TRampelloForm1::OverseerState);
+                         &MainWindow::OverseerState);
         ASSERT_TRUE(service->registerOnSessionBus());
         form->FirstDisplay();
         form->findChild<QToolButton*>("ButtonSettings")->setChecked(true);

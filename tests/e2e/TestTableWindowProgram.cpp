@@ -3,8 +3,8 @@
 // opens table 1 at X, Y (in the screen's units) with SQUARE x SQUARE squares, draws the table of
 // point CURPOINT at target GAMMA for CHANNEL (r, g, b or l), prints "shown" and runs until ended.
 
-#include "cms/TForm8.h"
 #include "cms/TestTableSet.h"
+#include "cms/TestTableWindow.h"
 
 #include <QApplication>
 #include <QMenu>

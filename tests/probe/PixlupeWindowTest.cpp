@@ -5,13 +5,13 @@
 #include "IniFile.h"
 #include "LutSource.h"
 #include "MagnifierGeometry.h"
+#include "MagnifierWindow.h"
+#include "ProbeHelpWindow.h"
+#include "ProbeSettingsDialog.h"
+#include "ProbeWindow.h"
 #include "ProgramRun.h"
 #include "ScreenSampler.h"
 #include "SimulatedDisplays.h"
-#include "THelpForm.h"
-#include "TMagnifierForm.h"
-#include "TPixlupeForm.h"
-#include "TSettingsForm.h"
 #include "TextFile.h"
 
 #include <QAction>
@@ -102,13 +102,13 @@ protected:
     }
 
     // The window as Pixlupe opens it, shown and active, with `ini` as its settings file.
-    TPixlupeForm& open(const std::string& ini = {})
+    ProbeWindow& open(const std::string& ini = {})
     {
         if (!ini.empty())
             writeFileAtomically(iniPath(), ini);
-        window = std::make_unique<TPixlupeForm>(PixlupeParts{screen, *lut, &pointer, folder.path() + "/"},
-                                                WindowPosition{300, 400});
-        QObject::connect(window.get(), &TPixlupeForm::closed, [this] { ++closedCount; });
+        window = std::make_unique<ProbeWindow>(PixlupeParts{screen, *lut, &pointer, folder.path() + "/"},
+                                               WindowPosition{300, 400});
+        QObject::connect(window.get(), &ProbeWindow::closed, [this] { ++closedCount; });
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -146,13 +146,13 @@ protected:
     PaintedScreen screen;
     RecordingPointer pointer;
     TemporaryFolder folder;
-    std::unique_ptr<TPixlupeForm> window;
+    std::unique_ptr<ProbeWindow> window;
     int closedCount = 0;
 };
 
 TEST_F(PixlupeWindowTest, ShowsTheScreenColourAndWhatTheLutSendsInEachMode)
 {
-    TPixlupeForm& probe = open();
+    ProbeWindow& probe = open();
     EXPECT_EQ(text("BitmapR"), "?");
     EXPECT_EQ(text("LutB"), "?");
     EXPECT_EQ(probe.windowTitle(), "Pixlupe");
@@ -195,7 +195,7 @@ TEST_F(PixlupeWindowTest, ShowsTheScreenColourAndWhatTheLutSendsInEachMode)
 
 TEST_F(PixlupeWindowTest, CopiesEitherColourAsHexText)
 {
-    TPixlupeForm& probe = open();
+    ProbeWindow& probe = open();
     probe.tick();
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "C8C80A");
@@ -205,7 +205,7 @@ TEST_F(PixlupeWindowTest, CopiesEitherColourAsHexText)
 
 TEST_F(PixlupeWindowTest, SpaceFreezesTheReadingAndClickingTheSwatchShowsTheColour)
 {
-    TPixlupeForm& probe = open();
+    ProbeWindow& probe = open();
     probe.tick();
     EXPECT_TRUE(probe.running());
     key(Qt::Key_Space);
@@ -253,7 +253,7 @@ TEST_F(PixlupeWindowTest, SpaceFreezesTheReadingAndClickingTheSwatchShowsTheColo
 
 TEST_F(PixlupeWindowTest, ShiftTabAndCtrlMShowAndHideTheMagnifierWithTheSlowPointer)
 {
-    TPixlupeForm& probe = open();
+    ProbeWindow& probe = open();
     EXPECT_FALSE(probe.magnifierShown());
     rawKey(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_TRUE(probe.magnifierShown());
@@ -281,7 +281,7 @@ TEST_F(PixlupeWindowTest, ShiftTabAndCtrlMShowAndHideTheMagnifierWithTheSlowPoin
 
 TEST_F(PixlupeWindowTest, TheMagnifierFollowsTheWindow)
 {
-    TPixlupeForm& probe = open();
+    ProbeWindow& probe = open();
     key(Qt::Key_Tab);
     probe.move(500, 600);
     QApplication::processEvents();
@@ -290,7 +290,7 @@ TEST_F(PixlupeWindowTest, TheMagnifierFollowsTheWindow)
 
 TEST_F(PixlupeWindowTest, EscHidesTheMagnifierThenClosesWritingTheSettings)
 {
-    TPixlupeForm& probe = open();
+    ProbeWindow& probe = open();
     key(Qt::Key_Tab);
     key(Qt::Key_H, Qt::ControlModifier);
     key(Qt::Key_Escape);
@@ -321,7 +321,7 @@ TEST_F(PixlupeWindowTest, ClosingWithTheMagnifierOpenRemembersItAndPutsThePointe
 
 TEST_F(PixlupeWindowTest, BothModesInTheFilePressBothButtonsAndShowHex)
 {
-    TPixlupeForm& probe = open("[GENERAL]\nHexMode=1\nDecMode=1\n");
+    ProbeWindow& probe = open("[GENERAL]\nHexMode=1\nDecMode=1\n");
     probe.tick();
     EXPECT_TRUE(action("HexРежим")->isChecked());
     EXPECT_TRUE(action("DecРежим")->isChecked());
@@ -330,7 +330,7 @@ TEST_F(PixlupeWindowTest, BothModesInTheFilePressBothButtonsAndShowHex)
 
 TEST_F(PixlupeWindowTest, ZoomKeysStepTheZoomAndTheMenuMarksFollow)
 {
-    TPixlupeForm& probe = open("[MAGNIFIER]\nZoom=4\n");
+    ProbeWindow& probe = open("[MAGNIFIER]\nZoom=4\n");
     EXPECT_EQ(markedZoomItems(), std::vector<std::string>{"4x"});
     key(Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(probe.zoom(), 8);
@@ -344,7 +344,7 @@ TEST_F(PixlupeWindowTest, ZoomKeysStepTheZoomAndTheMenuMarksFollow)
 
 TEST_F(PixlupeWindowTest, AZoomFromTheFileBetweenTheLevelsMarksNothing)
 {
-    TPixlupeForm& probe = open("[MAGNIFIER]\nZoom=5\n");
+    ProbeWindow& probe = open("[MAGNIFIER]\nZoom=5\n");
     EXPECT_EQ(probe.zoom(), 5);
     EXPECT_TRUE(markedZoomItems().empty());
     key(Qt::Key_Equal, Qt::ControlModifier);
@@ -362,7 +362,7 @@ TEST_F(PixlupeWindowTest, AZoomFromTheFileBetweenTheLevelsMarksNothing)
 
 TEST_F(PixlupeWindowTest, TheMagnifierEnlargesTheAreaAroundThePointerUnderACrossHair)
 {
-    TPixlupeForm& probe = open("[MAGNIFIER]\nShowMag=1\nZoom=32\n");
+    ProbeWindow& probe = open("[MAGNIFIER]\nShowMag=1\nZoom=32\n");
     screen.pointer = {100, 100};
     probe.tick();
     const QImage& image = probe.magnifier()->image();
@@ -387,7 +387,7 @@ TEST_F(PixlupeWindowTest, TheMagnifierEnlargesTheAreaAroundThePointerUnderACross
 
 TEST_F(PixlupeWindowTest, ClearingTheSlowPointerInTheDialogGivesTheStartSpeedAtOnce)
 {
-    TPixlupeForm& probe = open();
+    ProbeWindow& probe = open();
     key(Qt::Key_Tab);
     EXPECT_EQ(pointer.current, kSlowPointer);
     const auto titles =
@@ -407,7 +407,7 @@ TEST_F(PixlupeWindowTest, ClearingTheSlowPointerInTheDialogGivesTheStartSpeedAtO
 
 TEST_F(PixlupeWindowTest, F1TogglesTheHelpWithItsPage)
 {
-    TPixlupeForm& probe = open();
+    ProbeWindow& probe = open();
     key(Qt::Key_F1);
     ASSERT_TRUE(probe.help()->isVisible());
     EXPECT_EQ(probe.help()->windowTitle(), "Справка");
@@ -418,7 +418,7 @@ TEST_F(PixlupeWindowTest, F1TogglesTheHelpWithItsPage)
 
 TEST_F(PixlupeWindowTest, AProgramFolderThatCannotBeWrittenLosesOnlyTheSettings)
 {
-    TPixlupeForm& probe = open();
+    ProbeWindow& probe = open();
     key(Qt::Key_Tab);
     // A folder in place of the file: no user can write it, root included.
     createFolders(iniPath());
@@ -430,7 +430,7 @@ TEST_F(PixlupeWindowTest, AProgramFolderThatCannotBeWrittenLosesOnlyTheSettings)
 
 TEST_F(PixlupeWindowTest, ACloseRequestFromOutsideAsksNothing)
 {
-    TPixlupeForm& probe = open();
+    ProbeWindow& probe = open();
     key(Qt::Key_Tab);
     createFolders(iniPath());
     const auto texts = test::answeringMessageBoxes([&] { probe.closeOnRequest(); });

@@ -1,13 +1,13 @@
 // The settings dialog beside the main window on simulated displays, driven through its buttons
 // as a user drives it.
 
+#include "SettingsDialog.h"
 #include "AutostartEntry.h"
 #include "ErrorLog.h"
 #include "FileSizeLimit.h"
 #include "LoaderTexts.h"
+#include "MainWindow.h"
 #include "SimulatedDisplays.h"
-#include "TForm3.h"
-#include "TRampelloForm1.h"
 #include "TextFile.h"
 #include "WidgetTestApplication.h"
 
@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ protected:
     test::TemporaryFolder curves;
     test::SimulatedDisplays displays{test::SimulatedDisplays::kTwoMonitors};
     std::unique_ptr<DisplayGamma> backend;
-    std::unique_ptr<TRampelloForm1> form;
-    std::unique_ptr<TForm3> dialog;
+    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<SettingsDialog> dialog;
 
     void SetUp() override
     {
@@ -61,8 +61,8 @@ protected:
     void open()
     {
         backend = openSimulatedDisplayGamma(displays.folder());
-        form = std::make_unique<TRampelloForm1>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
-        dialog = std::make_unique<TForm3>(*form);
+        form = std::make_unique<MainWindow>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
+        dialog = std::make_unique<SettingsDialog>(*form);
         form->FirstDisplay();
     }
     // The settings button of the main window, pressed: the dialog shows.

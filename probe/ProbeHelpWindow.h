@@ -1,5 +1,5 @@
 #pragma once
-// THelpForm: the probe's help window, its page compiled into the program; web links open in the
+// ProbeHelpWindow: the probe's help window, its page compiled into the program; web links open in the
 // desktop's browser.
 
 #include <QWidget>
@@ -10,7 +10,7 @@ class QUrl;
 
 namespace rampello::probe {
 
-class THelpForm : public QWidget
+class ProbeHelpWindow : public QWidget
 {
     Q_OBJECT
 
@@ -18,8 +18,8 @@ public:
     // The help page inside the program.
     static const QUrl& homePage();
 
-    explicit THelpForm(QWidget* parent = nullptr);
-    ~THelpForm() override;
+    explicit ProbeHelpWindow(QWidget* parent = nullptr);
+    ~ProbeHelpWindow() override;
 
     // Shows the window centred on the screen at its page's start, ready for keys.
     void showHelp();

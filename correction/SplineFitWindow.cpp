@@ -1,4 +1,4 @@
-#include "correction/TForm15.h"
+#include "correction/SplineFitWindow.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -12,12 +12,12 @@
 
 namespace rampello {
 
-TForm15::TForm15(QWidget* owner, Host host)
+SplineFitWindow::SplineFitWindow(QWidget* owner, Host host)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::WindowStaysOnTopHint),
       m_host(std::move(host))
 {
-    setObjectName("TForm15");
+    setObjectName("SplineFitWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     // The owner takes no input while the fit runs from its curves.
     setWindowModality(Qt::WindowModal);
@@ -83,19 +83,20 @@ TForm15::TForm15(QWidget* owner, Host host)
     grid->addWidget(m_ok, 3, 2);
     grid->setColumnStretch(1, 1);
 
-    connect(m_smoothing, &QSlider::valueChanged, this, &TForm15::sliderMoved);
-    connect(m_degreeFreedom, &QSlider::valueChanged, this, &TForm15::sliderMoved);
+    connect(m_smoothing, &QSlider::valueChanged, this, &SplineFitWindow::sliderMoved);
+    connect(m_degreeFreedom, &QSlider::valueChanged, this, &SplineFitWindow::sliderMoved);
     connect(m_reset, &QToolButton::clicked, this,
             [this] { m_degreeFreedom->setValue(m_degreeFreedom->minimum()); });
-    connect(m_ok, &QPushButton::clicked, this, &TForm15::finish);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &TForm15::finish);
+    connect(m_ok, &QPushButton::clicked, this, &SplineFitWindow::finish);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &SplineFitWindow::finish);
 
     setMinimumWidth(300);
     resize(300, sizeHint().height());
     setFixedHeight(sizeHint().height());
 }
 
-void TForm15::showEvent(QShowEvent* event)
+void SplineFitWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_shown)
@@ -112,16 +113,16 @@ void TForm15::showEvent(QShowEvent* event)
     m_smoothing->setFocus();
     m_shown = true;
     m_fitPending = true;
-    QTimer::singleShot(1, this, &TForm15::runFit);
+    QTimer::singleShot(1, this, &SplineFitWindow::runFit);
 }
 
-void TForm15::showValues()
+void SplineFitWindow::showValues()
 {
     m_smoothingValue->setText(QLocale().toString(m_smoothing->value() / 10.0));
     m_degreeFreedomValue->setText(QString::number(m_degreeFreedom->value()));
 }
 
-void TForm15::sliderMoved()
+void SplineFitWindow::sliderMoved()
 {
     showValues();
     if (!m_shown)
@@ -132,10 +133,10 @@ void TForm15::sliderMoved()
     if (m_fitPending)
         return;
     m_fitPending = true;
-    QTimer::singleShot(0, this, &TForm15::runFit);
+    QTimer::singleShot(0, this, &SplineFitWindow::runFit);
 }
 
-void TForm15::runFit()
+void SplineFitWindow::runFit()
 {
     m_fitPending = false;
     if (m_closed)
@@ -145,7 +146,7 @@ void TForm15::runFit()
     emit fitted();
 }
 
-void TForm15::finish()
+void SplineFitWindow::finish()
 {
     // The curve kept is that of the positions stored.
     if (m_fitPending)
@@ -153,7 +154,7 @@ void TForm15::finish()
     close();
 }
 
-void TForm15::closeEvent(QCloseEvent* event)
+void SplineFitWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (m_closed)

@@ -1,13 +1,13 @@
-#include "TForm3.h"
+#include "SettingsDialog.h"
 
 #include "AutoloadNow.h"
 #include "BusNames.h"
 #include "CurveFileDialogs.h"
+#include "MainWindow.h"
 #include "OverseerLink.h"
 #include "ProgramStart.h"
 #include "SettingsFile.h"
 #include "Skins.h"
-#include "TRampelloForm1.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -72,10 +72,10 @@ QSpinBox* secondsField(int minimum, int maximum, const char* objectName)
 
 } // namespace
 
-TForm3::TForm3(TRampelloForm1& mainWindow)
+SettingsDialog::SettingsDialog(MainWindow& mainWindow)
     : QDialog(&mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_main(mainWindow)
 {
-    setObjectName("TForm3");
+    setObjectName("SettingsDialog");
     setWindowTitle(tr("Настройки"));
     askCurveFile = [](QWidget* parent, const QString& startFolder) {
         return CurveFileDialogs::askOpen(parent, startFolder);
@@ -97,9 +97,9 @@ TForm3::TForm3(TRampelloForm1& mainWindow)
     connectMainWindow();
 }
 
-TForm3::~TForm3() = default;
+SettingsDialog::~SettingsDialog() = default;
 
-QWidget* TForm3::buildAutoloadPage()
+QWidget* SettingsDialog::buildAutoloadPage()
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
@@ -188,8 +188,8 @@ QWidget* TForm3::buildAutoloadPage()
     overseerLayout->addWidget(m_buttonOverseer, 3, 1);
     grid->addWidget(overseer, 7, 1, 1, 2);
 
-    connect(m_listWidget, &QListWidget::currentRowChanged, this, &TForm3::listSelectionChanged);
-    connect(m_listWidget, &QListWidget::itemChanged, this, &TForm3::listItemChanged);
+    connect(m_listWidget, &QListWidget::currentRowChanged, this, &SettingsDialog::listSelectionChanged);
+    connect(m_listWidget, &QListWidget::itemChanged, this, &SettingsDialog::listItemChanged);
     connect(m_buttonUp, &QToolButton::clicked, this, [this] {
         m_list.moveUp();
         showList();
@@ -198,7 +198,7 @@ QWidget* TForm3::buildAutoloadPage()
         m_list.moveDown();
         showList();
     });
-    connect(m_buttonFind, &QToolButton::clicked, this, &TForm3::findPressed);
+    connect(m_buttonFind, &QToolButton::clicked, this, &SettingsDialog::findPressed);
     connect(m_buttonReplace, &QPushButton::clicked, this, [this] {
         if (!m_list.replace(m_fileField->text().toStdString()))
             showMessage(tr("Путь к файлу содержит перевод строки и не может быть внесён в автозагрузку."));
@@ -212,20 +212,20 @@ QWidget* TForm3::buildAutoloadPage()
         m_list.reset(m_main.monitorTabCount());
         showList();
     });
-    connect(m_buttonCreate, &QPushButton::clicked, this, &TForm3::createPressed);
-    connect(m_buttonCancel, &QPushButton::clicked, this, &TForm3::cancelPressed);
-    connect(m_buttonLoad, &QPushButton::clicked, this, &TForm3::loadNowPressed);
+    connect(m_buttonCreate, &QPushButton::clicked, this, &SettingsDialog::createPressed);
+    connect(m_buttonCancel, &QPushButton::clicked, this, &SettingsDialog::cancelPressed);
+    connect(m_buttonLoad, &QPushButton::clicked, this, &SettingsDialog::loadNowPressed);
     auto* loadKey = new QShortcut(QKeySequence("Ctrl+Alt+W"), this);
-    connect(loadKey, &QShortcut::activated, this, &TForm3::loadNowPressed);
-    connect(m_buttonOverseer, &QPushButton::clicked, this, &TForm3::overseerToggled);
+    connect(loadKey, &QShortcut::activated, this, &SettingsDialog::loadNowPressed);
+    connect(m_buttonOverseer, &QPushButton::clicked, this, &SettingsDialog::overseerToggled);
     for (QCheckBox* check : {m_checkDelay, m_checkRampwarden, m_checkForceLoad, m_checkDifferences})
-        connect(check, &QCheckBox::toggled, this, &TForm3::takeOptions);
+        connect(check, &QCheckBox::toggled, this, &SettingsDialog::takeOptions);
     for (QSpinBox* field : {m_spinDelay, m_spinTimerLoad})
-        connect(field, &QSpinBox::valueChanged, this, &TForm3::takeOptions);
+        connect(field, &QSpinBox::valueChanged, this, &SettingsDialog::takeOptions);
     return page;
 }
 
-QWidget* TForm3::buildMainWindowPage()
+QWidget* SettingsDialog::buildMainWindowPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -307,11 +307,11 @@ QWidget* TForm3::buildMainWindowPage()
         QDesktopServices::openUrl(
             QUrl::fromLocalFile(QString::fromStdString(m_main.settings().folder().path())));
     });
-    connect(defaults, &QPushButton::clicked, this, &TForm3::defaultsPressed);
+    connect(defaults, &QPushButton::clicked, this, &SettingsDialog::defaultsPressed);
     return page;
 }
 
-QWidget* TForm3::buildToolWindowsPage()
+QWidget* SettingsDialog::buildToolWindowsPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -364,13 +364,13 @@ QWidget* TForm3::buildToolWindowsPage()
     for (QAbstractButton* check :
          std::initializer_list<QAbstractButton*>{m_checkToolMemPos, m_checkFrequentLabels, m_checkStayOnTop,
                                                  m_checkOpen, m_checkMemPosTests, m_radioSeparate})
-        connect(check, &QAbstractButton::toggled, this, &TForm3::takeOptions);
+        connect(check, &QAbstractButton::toggled, this, &SettingsDialog::takeOptions);
     connect(m_spinWidth, &QSpinBox::valueChanged, this, [this] { squareSizeChanged(m_spinWidth, true); });
     connect(m_spinHeight, &QSpinBox::valueChanged, this, [this] { squareSizeChanged(m_spinHeight, false); });
     return page;
 }
 
-QWidget* TForm3::buildLanguagePage()
+QWidget* SettingsDialog::buildLanguagePage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -394,32 +394,32 @@ QWidget* TForm3::buildLanguagePage()
     return page;
 }
 
-void TForm3::connectMainWindow()
+void SettingsDialog::connectMainWindow()
 {
-    connect(&m_main, &TRampelloForm1::settingsButtonToggled, this, [this](bool pressed) {
+    connect(&m_main, &MainWindow::settingsButtonToggled, this, [this](bool pressed) {
         if (pressed)
             showDialog();
         else if (isVisible())
             close();
     });
-    connect(&m_main, &TRampelloForm1::curveFileChosen, this,
+    connect(&m_main, &MainWindow::curveFileChosen, this,
             [this](const QString& path) { m_fileField->setText(path); });
-    connect(&m_main, &TRampelloForm1::loadAutoloadFilesRequested, this, &TForm3::loadNowPressed);
-    connect(&m_main, &TRampelloForm1::settingsPageRequested, this, [this](int page) {
+    connect(&m_main, &MainWindow::loadAutoloadFilesRequested, this, &SettingsDialog::loadNowPressed);
+    connect(&m_main, &MainWindow::settingsPageRequested, this, [this](int page) {
         if (isVisible())
             m_pages->setCurrentIndex(page);
     });
-    connect(&m_main, &TRampelloForm1::overseerButtonChanged, this, &TForm3::setOverseerButton);
+    connect(&m_main, &MainWindow::overseerButtonChanged, this, &SettingsDialog::setOverseerButton);
 }
 
-void TForm3::setVisible(bool visible)
+void SettingsDialog::setVisible(bool visible)
 {
     if (visible && m_buttonFind->icon().isNull())
         m_buttonFind->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     QDialog::setVisible(visible);
 }
 
-void TForm3::showDialog()
+void SettingsDialog::showDialog()
 {
     SetButton();
     const std::optional<std::string> value = AutostartEntry().read();
@@ -437,7 +437,7 @@ void TForm3::showDialog()
     activateWindow();
 }
 
-void TForm3::showList()
+void SettingsDialog::showList()
 {
     m_filling = true;
     m_listWidget->clear();
@@ -455,7 +455,7 @@ void TForm3::showList()
     updateMoveButtons();
 }
 
-void TForm3::listSelectionChanged(int row)
+void SettingsDialog::listSelectionChanged(int row)
 {
     if (m_filling || row < 0)
         return;
@@ -463,7 +463,7 @@ void TForm3::listSelectionChanged(int row)
     updateMoveButtons();
 }
 
-void TForm3::listItemChanged()
+void SettingsDialog::listItemChanged()
 {
     if (m_filling)
         return;
@@ -473,7 +473,7 @@ void TForm3::listItemChanged()
     m_main.settings().autoloadList = lines;
 }
 
-void TForm3::updateMoveButtons()
+void SettingsDialog::updateMoveButtons()
 {
     if (m_list.selected() < 0)
         return;
@@ -481,7 +481,7 @@ void TForm3::updateMoveButtons()
     m_buttonDown->setEnabled(m_list.canMoveDown());
 }
 
-void TForm3::setEntryExists(bool exists)
+void SettingsDialog::setEntryExists(bool exists)
 {
     m_buttonCancel->setEnabled(exists);
     m_buttonLoad->setEnabled(exists);
@@ -489,7 +489,7 @@ void TForm3::setEntryExists(bool exists)
     m_buttonCreate->setAccessibleName(m_buttonCreate->text());
 }
 
-void TForm3::createPressed()
+void SettingsDialog::createPressed()
 {
     std::string reason;
     const AutoloadList::Registration result =
@@ -513,7 +513,7 @@ void TForm3::createPressed()
     m_main.TestWarningRegPath();
 }
 
-void TForm3::cancelPressed()
+void SettingsDialog::cancelPressed()
 {
     if (AutostartEntry().remove()) {
         setEntryExists(false);
@@ -524,7 +524,7 @@ void TForm3::cancelPressed()
     m_main.TestWarningRegPath();
 }
 
-void TForm3::loadNowPressed()
+void SettingsDialog::loadNowPressed()
 {
     const std::vector<int> loaded =
         AutoloadNow::load(AutostartEntry().read(), m_main.MyMonitors(), m_main.errorLog());
@@ -533,14 +533,14 @@ void TForm3::loadNowPressed()
             m_main.refillCurrentMonitor();
 }
 
-void TForm3::findPressed()
+void SettingsDialog::findPressed()
 {
     const QString path = askCurveFile(this, m_main.curveStartFolder());
     if (!path.isEmpty())
         m_fileField->setText(QDir::toNativeSeparators(path));
 }
 
-void TForm3::setOverseerButton(bool pressed)
+void SettingsDialog::setOverseerButton(bool pressed)
 {
     const QSignalBlocker block(m_buttonOverseer);
     m_buttonOverseer->setChecked(pressed);
@@ -548,12 +548,12 @@ void TForm3::setOverseerButton(bool pressed)
     m_buttonOverseer->setAccessibleName(m_buttonOverseer->text());
 }
 
-void TForm3::SetButton()
+void SettingsDialog::SetButton()
 {
     setOverseerButton(OverseerLink::isRunning());
 }
 
-void TForm3::overseerToggled(bool pressed)
+void SettingsDialog::overseerToggled(bool pressed)
 {
     setOverseerButton(pressed);
     if (pressed) {
@@ -589,7 +589,7 @@ void TForm3::overseerToggled(bool pressed)
     }
 }
 
-void TForm3::defaultsPressed()
+void SettingsDialog::defaultsPressed()
 {
     if (!m_main.resetSettingsToDefaults())
         return;
@@ -598,7 +598,7 @@ void TForm3::defaultsPressed()
     showList();
 }
 
-void TForm3::showOptions()
+void SettingsDialog::showOptions()
 {
     m_filling = true;
     const SettingsModel& model = m_main.settings();
@@ -630,7 +630,7 @@ void TForm3::showOptions()
     m_filling = false;
 }
 
-void TForm3::takeOptions()
+void SettingsDialog::takeOptions()
 {
     if (m_filling)
         return;
@@ -649,7 +649,7 @@ void TForm3::takeOptions()
     model.toolWindows.MainTestTable = m_radioSeparate->isChecked();
 }
 
-void TForm3::fillSkins()
+void SettingsDialog::fillSkins()
 {
     const QString folder = Skins::skinFolder(QString::fromStdString(m_main.paths().programFolder));
     QStringList names{Skins::kInternalSkinName};
@@ -663,13 +663,13 @@ void TForm3::fillSkins()
     m_comboSkin->setCurrentText(current);
 }
 
-int TForm3::testSquareSide(int field)
+int SettingsDialog::testSquareSide(int field)
 {
     const int side = field == 0 ? 50 : field;
     return side % 2 ? side + 1 : side;
 }
 
-void TForm3::squareSizeChanged(QSpinBox* field, bool width)
+void SettingsDialog::squareSizeChanged(QSpinBox* field, bool width)
 {
     if (m_filling)
         return;
@@ -682,12 +682,12 @@ void TForm3::squareSizeChanged(QSpinBox* field, bool width)
     }
 }
 
-void TForm3::showMessage(const QString& text)
+void SettingsDialog::showMessage(const QString& text)
 {
     QMessageBox::warning(this, windowTitle(), text);
 }
 
-void TForm3::done(int result)
+void SettingsDialog::done(int result)
 {
     // Releasing the main window's settings button asks this dialog to close once more.
     if (m_closing)
@@ -698,7 +698,7 @@ void TForm3::done(int result)
     m_closing = false;
 }
 
-void TForm3::finishClosing()
+void SettingsDialog::finishClosing()
 {
     m_main.setSettingsButtonPressed(false);
     takeOptions();

@@ -1,12 +1,12 @@
-#include "TPixlupeForm.h"
+#include "ProbeWindow.h"
 
 #include "IniFile.h"
 #include "LutSource.h"
 #include "MagnifierGeometry.h"
+#include "MagnifierWindow.h"
+#include "ProbeHelpWindow.h"
+#include "ProbeSettingsDialog.h"
 #include "ScreenSampler.h"
-#include "THelpForm.h"
-#include "TMagnifierForm.h"
-#include "TSettingsForm.h"
 #include "TextFile.h"
 #include "WindowSnapping.h"
 
@@ -95,14 +95,14 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& geometry,
 
 } // namespace
 
-TPixlupeForm::TPixlupeForm(PixlupeParts parts, std::optional<WindowPosition> position, QWidget* parent)
+ProbeWindow::ProbeWindow(PixlupeParts parts, std::optional<WindowPosition> position, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_parts(std::move(parts)),
       m_settingsFolder(writableProgramFolder(m_parts.programFolder, m_parts.perUserFolder)),
       m_slowPointerRule(m_parts.pointer)
 {
     loadProbeResources();
-    setObjectName(QStringLiteral("TPixlupeForm"));
+    setObjectName(QStringLiteral("ProbeWindow"));
     setWindowTitle(QStringLiteral("Pixlupe"));
     setAccessibleName(QStringLiteral("Pixlupe"));
     setFixedSize(kWidth, kHeight);
@@ -110,14 +110,14 @@ TPixlupeForm::TPixlupeForm(PixlupeParts parts, std::optional<WindowPosition> pos
     buildWindow();
 
     // The other windows: help, magnifier and settings, made once and shown when asked for.
-    m_help = new THelpForm();
-    m_magnifier = new TMagnifierForm(m_parts.screen);
-    m_settings = new TSettingsForm(this);
-    connect(m_help, &THelpForm::closedByKey, this, [this] {
+    m_help = new ProbeHelpWindow();
+    m_magnifier = new MagnifierWindow(m_parts.screen);
+    m_settings = new ProbeSettingsDialog(this);
+    connect(m_help, &ProbeHelpWindow::closedByKey, this, [this] {
         activateWindow();
         setFocus();
     });
-    connect(m_magnifier, &TMagnifierForm::zoomChosen, this, &TPixlupeForm::setZoom);
+    connect(m_magnifier, &MagnifierWindow::zoomChosen, this, &ProbeWindow::setZoom);
 
     if (position) {
         move(position->left, position->top);
@@ -126,17 +126,17 @@ TPixlupeForm::TPixlupeForm(PixlupeParts parts, std::optional<WindowPosition> pos
     }
 
     m_timer.setInterval(kTickMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &TPixlupeForm::tick);
+    connect(&m_timer, &QTimer::timeout, this, &ProbeWindow::tick);
     m_timer.start();
 }
 
-TPixlupeForm::~TPixlupeForm()
+ProbeWindow::~ProbeWindow()
 {
     delete m_magnifier;
     delete m_help;
 }
 
-QAction* TPixlupeForm::addAction(const char* name, const QString& text, const QList<QKeySequence>& keys)
+QAction* ProbeWindow::addAction(const char* name, const QString& text, const QList<QKeySequence>& keys)
 {
     auto* action = new QAction(text, this);
     action->setObjectName(QString::fromUtf8(name));
@@ -146,7 +146,7 @@ QAction* TPixlupeForm::addAction(const char* name, const QString& text, const QL
     return action;
 }
 
-QToolButton* TPixlupeForm::addStripButton(int x, int width, QAction* action)
+QToolButton* ProbeWindow::addStripButton(int x, int width, QAction* action)
 {
     auto* button = new QToolButton(m_strip);
     button->setDefaultAction(action);
@@ -158,7 +158,7 @@ QToolButton* TPixlupeForm::addStripButton(int x, int width, QAction* action)
     return button;
 }
 
-void TPixlupeForm::buildWindow()
+void ProbeWindow::buildWindow()
 {
     m_helpAction = addAction("Помощь", tr("Справка"), {QKeySequence(Qt::Key_F1)});
     m_closeAction = addAction("Закрыть", tr("Закрыть"), {QKeySequence(Qt::Key_Escape)});
@@ -183,22 +183,22 @@ void TPixlupeForm::buildWindow()
         action->setToolTip(action->text() + QStringLiteral(" (") +
                            action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
 
-    connect(m_helpAction, &QAction::triggered, this, &TPixlupeForm::toggleHelp);
+    connect(m_helpAction, &QAction::triggered, this, &ProbeWindow::toggleHelp);
     connect(m_closeAction, &QAction::triggered, this, [this] {
         if (magnifierShown())
             showMagnifier(false);
         else
             close();
     });
-    connect(m_magnifierAction, &QAction::triggered, this, &TPixlupeForm::toggleMagnifier);
+    connect(m_magnifierAction, &QAction::triggered, this, &ProbeWindow::toggleMagnifier);
     connect(m_hexAction, &QAction::triggered, this, [this] { setHexMode(!m_hexMode); });
     connect(m_fractionAction, &QAction::triggered, this, [this] { setFractionMode(!m_fractionMode); });
     connect(m_copyScreenAction, &QAction::triggered, this, [this] { copyColour(m_reading.screen); });
     connect(m_copyLutAction, &QAction::triggered, this, [this] { copyColour(m_reading.lut); });
-    connect(m_freezeAction, &QAction::triggered, this, &TPixlupeForm::toggleRunning);
+    connect(m_freezeAction, &QAction::triggered, this, &ProbeWindow::toggleRunning);
     connect(m_onTopAction, &QAction::triggered, this, [this] { setOnTop(!m_onTop); });
     connect(m_closeAllAction, &QAction::triggered, this, &QWidget::close);
-    connect(m_settingsAction, &QAction::triggered, this, &TPixlupeForm::openSettingsDialog);
+    connect(m_settingsAction, &QAction::triggered, this, &ProbeWindow::openSettingsDialog);
 
     m_strip = new QWidget(this);
     m_strip->setObjectName(QStringLiteral("ToolStrip"));
@@ -264,12 +264,12 @@ void TPixlupeForm::buildWindow()
             child->installEventFilter(this);
 }
 
-bool TPixlupeForm::magnifierShown() const
+bool ProbeWindow::magnifierShown() const
 {
     return m_magnifier->isVisible();
 }
 
-void TPixlupeForm::tick()
+void ProbeWindow::tick()
 {
     const bool magnifying = magnifierShown();
     m_magnifierAction->setChecked(magnifying);
@@ -286,7 +286,7 @@ void TPixlupeForm::tick()
     showValues();
 }
 
-void TPixlupeForm::showValues()
+void ProbeWindow::showValues()
 {
     if (!m_sampled)
         return;
@@ -302,7 +302,7 @@ void TPixlupeForm::showValues()
     m_swatch->setColour(toColor(m_reading.screen));
 }
 
-void TPixlupeForm::setHexMode(bool on)
+void ProbeWindow::setHexMode(bool on)
 {
     m_hexMode = on;
     if (on)
@@ -312,7 +312,7 @@ void TPixlupeForm::setHexMode(bool on)
     showValues();
 }
 
-void TPixlupeForm::setFractionMode(bool on)
+void ProbeWindow::setFractionMode(bool on)
 {
     m_fractionMode = on;
     if (on)
@@ -322,7 +322,7 @@ void TPixlupeForm::setFractionMode(bool on)
     showValues();
 }
 
-void TPixlupeForm::setOnTop(bool on)
+void ProbeWindow::setOnTop(bool on)
 {
     m_onTop = on;
     m_onTopAction->setChecked(on);
@@ -339,12 +339,12 @@ void TPixlupeForm::setOnTop(bool on)
         activateWindow();
 }
 
-void TPixlupeForm::toggleMagnifier()
+void ProbeWindow::toggleMagnifier()
 {
     showMagnifier(!magnifierShown());
 }
 
-void TPixlupeForm::showMagnifier(bool show)
+void ProbeWindow::showMagnifier(bool show)
 {
     if (show) {
         m_magnifierAction->setChecked(true);
@@ -360,19 +360,19 @@ void TPixlupeForm::showMagnifier(bool show)
     m_slowPointerRule.apply(m_slowPointer, show);
 }
 
-void TPixlupeForm::placeMagnifier()
+void ProbeWindow::placeMagnifier()
 {
     m_magnifier->move(x(), y() - m_magnifier->height());
 }
 
-void TPixlupeForm::setZoom(double zoom)
+void ProbeWindow::setZoom(double zoom)
 {
     m_zoom = acceptedZoom(zoom);
     m_magnifier->markZoom(m_zoom);
     m_slowPointerRule.apply(m_slowPointer, magnifierShown());
 }
 
-void TPixlupeForm::toggleRunning()
+void ProbeWindow::toggleRunning()
 {
     if (m_timer.isActive())
         m_timer.stop();
@@ -380,7 +380,7 @@ void TPixlupeForm::toggleRunning()
         m_timer.start();
 }
 
-template <typename Dialog> void TPixlupeForm::withTicksHeld(Dialog dialog)
+template <typename Dialog> void ProbeWindow::withTicksHeld(Dialog dialog)
 {
     const bool wasRunning = m_timer.isActive();
     m_timer.stop();
@@ -389,7 +389,7 @@ template <typename Dialog> void TPixlupeForm::withTicksHeld(Dialog dialog)
         m_timer.start();
 }
 
-void TPixlupeForm::showColourDialog()
+void ProbeWindow::showColourDialog()
 {
     // The colour chosen is not used: the dialog shows the colour's numbers in every model.
     const Rgb& colour = (m_alt || m_ctrl) ? m_reading.lut : m_reading.screen;
@@ -397,7 +397,7 @@ void TPixlupeForm::showColourDialog()
     m_timer.start();
 }
 
-void TPixlupeForm::openSettingsDialog()
+void ProbeWindow::openSettingsDialog()
 {
     withTicksHeld([this] {
         m_slowPointer = m_settings->ask(this, m_slowPointer);
@@ -408,7 +408,7 @@ void TPixlupeForm::openSettingsDialog()
     });
 }
 
-void TPixlupeForm::toggleHelp()
+void ProbeWindow::toggleHelp()
 {
     if (m_help->isVisible())
         m_help->hide();
@@ -416,12 +416,12 @@ void TPixlupeForm::toggleHelp()
         m_help->showHelp();
 }
 
-void TPixlupeForm::copyColour(const Rgb& colour)
+void ProbeWindow::copyColour(const Rgb& colour)
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(rrggbb(colour)));
 }
 
-void TPixlupeForm::showEvent(QShowEvent* event)
+void ProbeWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     raise();
@@ -431,7 +431,7 @@ void TPixlupeForm::showEvent(QShowEvent* event)
     readSettings();
 }
 
-void TPixlupeForm::readSettings()
+void ProbeWindow::readSettings()
 {
     const PixlupeSettings settings = readPixlupeSettings(settingsPath(), decimalSeparator().toStdString());
     // The window went into the topmost band when it was made; a released pin in the file does
@@ -453,7 +453,7 @@ void TPixlupeForm::readSettings()
     showValues();
 }
 
-void TPixlupeForm::writeSettings(bool quietly)
+void ProbeWindow::writeSettings(bool quietly)
 {
     PixlupeSettings settings;
     settings.onTop = m_onTop;
@@ -476,13 +476,13 @@ void TPixlupeForm::writeSettings(bool quietly)
     }
 }
 
-void TPixlupeForm::closeOnRequest()
+void ProbeWindow::closeOnRequest()
 {
     m_quietClose = true;
     close();
 }
 
-void TPixlupeForm::closeEvent(QCloseEvent* event)
+void ProbeWindow::closeEvent(QCloseEvent* event)
 {
     if (m_closing) {
         event->accept();
@@ -498,14 +498,14 @@ void TPixlupeForm::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void TPixlupeForm::moveEvent(QMoveEvent* event)
+void ProbeWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (magnifierShown())
         placeMagnifier();
 }
 
-void TPixlupeForm::handleKey(QKeyEvent* key, bool pressed)
+void ProbeWindow::handleKey(QKeyEvent* key, bool pressed)
 {
     const Qt::KeyboardModifiers modifiers = key->modifiers();
     // A modifier key's own event may or may not carry its flag, depending on the platform.
@@ -533,7 +533,7 @@ void TPixlupeForm::handleKey(QKeyEvent* key, bool pressed)
         showColourDialog();
 }
 
-void TPixlupeForm::startDrag(QWidget* source, const QPoint& globalPosition)
+void ProbeWindow::startDrag(QWidget* source, const QPoint& globalPosition)
 {
     QWindow* window = windowHandle();
     if (window && window->startSystemMove())
@@ -544,7 +544,7 @@ void TPixlupeForm::startDrag(QWidget* source, const QPoint& globalPosition)
     source->grabMouse();
 }
 
-bool TPixlupeForm::eventFilter(QObject* watched, QEvent* event)
+bool ProbeWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     const bool inWindow = widget && widget->window() == this;

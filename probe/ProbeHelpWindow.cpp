@@ -1,4 +1,4 @@
-#include "THelpForm.h"
+#include "ProbeHelpWindow.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -24,16 +24,16 @@ QToolButton* floatingButton(QWidget* parent, QStyle::StandardPixmap icon, const 
 
 } // namespace
 
-const QUrl& THelpForm::homePage()
+const QUrl& ProbeHelpWindow::homePage()
 {
     static const QUrl page(QStringLiteral("qrc:/help/HELP.html"));
     return page;
 }
 
-THelpForm::THelpForm(QWidget* parent)
+ProbeHelpWindow::ProbeHelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_view(new QTextBrowser(this))
 {
-    setObjectName(QStringLiteral("THelpForm"));
+    setObjectName(QStringLiteral("ProbeHelpWindow"));
     setWindowTitle(tr("Справка"));
     resize(504, 268);
     m_view->setOpenLinks(false);
@@ -44,13 +44,13 @@ THelpForm::THelpForm(QWidget* parent)
     connect(m_home, &QToolButton::clicked, this, [this] { follow(homePage()); });
     connect(m_back, &QToolButton::clicked, m_view, &QTextBrowser::backward);
     connect(m_forward, &QToolButton::clicked, m_view, &QTextBrowser::forward);
-    connect(m_view, &QTextBrowser::anchorClicked, this, &THelpForm::follow);
+    connect(m_view, &QTextBrowser::anchorClicked, this, &ProbeHelpWindow::follow);
     m_view->setSource(homePage());
 }
 
-THelpForm::~THelpForm() = default;
+ProbeHelpWindow::~ProbeHelpWindow() = default;
 
-void THelpForm::follow(const QUrl& url)
+void ProbeHelpWindow::follow(const QUrl& url)
 {
     // Pages on the web belong in the browser; the window keeps its page.
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) {
@@ -60,7 +60,7 @@ void THelpForm::follow(const QUrl& url)
     m_view->setSource(url);
 }
 
-void THelpForm::showHelp()
+void ProbeHelpWindow::showHelp()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -70,7 +70,7 @@ void THelpForm::showHelp()
     m_view->setFocus();
 }
 
-void THelpForm::resizeEvent(QResizeEvent*)
+void ProbeHelpWindow::resizeEvent(QResizeEvent*)
 {
     // The page ends above the buttons, so they never cover its last lines.
     const int strip = m_back->height() + 8;
@@ -86,7 +86,7 @@ void THelpForm::resizeEvent(QResizeEvent*)
     m_forward->raise();
 }
 
-void THelpForm::keyPressEvent(QKeyEvent* event)
+void ProbeHelpWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1) {
         hide();

@@ -1,13 +1,13 @@
-#include "TForm2.h"
+#include "ChannelChoiceDialog.h"
 
-#include "ui_TForm2.h"
+#include "ui_ChannelChoiceDialog.h"
 
 namespace rampello {
 
-TForm2::TForm2(QWidget* parent)
+ChannelChoiceDialog::ChannelChoiceDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TForm2>())
+      m_ui(std::make_unique<Ui::ChannelChoiceDialog>())
 {
     m_ui->setupUi(this);
     connect(m_ui->buttonRed, &QPushButton::clicked, this, [this] { choose(1); });
@@ -15,17 +15,17 @@ TForm2::TForm2(QWidget* parent)
     connect(m_ui->buttonBlue, &QPushButton::clicked, this, [this] { choose(3); });
 }
 
-TForm2::~TForm2() = default;
+ChannelChoiceDialog::~ChannelChoiceDialog() = default;
 
-void TForm2::choose(int kanal)
+void ChannelChoiceDialog::choose(int kanal)
 {
     m_kanal = kanal;
     accept();
 }
 
-int TForm2::ask(QWidget* parent)
+int ChannelChoiceDialog::ask(QWidget* parent)
 {
-    TForm2 dialog(parent);
+    ChannelChoiceDialog dialog(parent);
     dialog.exec();
     return dialog.kanal();
 }

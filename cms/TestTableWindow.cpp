@@ -1,4 +1,4 @@
-#include "cms/TForm8.h"
+#include "cms/TestTableWindow.h"
 
 #include "cms/TTestImagePanel.h"
 #include "cms/TestTablePlacement.h"
@@ -7,7 +7,7 @@
 
 namespace rampello {
 
-TForm8::TForm8(QWidget* owner, const TTableSize& TableSize, QMenu* contextMenu)
+TestTableWindow::TestTableWindow(QWidget* owner, const TTableSize& TableSize, QMenu* contextMenu)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -17,7 +17,7 @@ TForm8::TForm8(QWidget* owner, const TTableSize& TableSize, QMenu* contextMenu)
     m_panel->move(0, 0);
 }
 
-void TForm8::closeEvent(QCloseEvent* event)
+void TestTableWindow::closeEvent(QCloseEvent* event)
 {
     if (tag < kProbeTag)
         emit closing(this);

@@ -1,5 +1,5 @@
 #pragma once
-// TForm3: the settings dialog "Настройки" of Rampello's main window. Its pages register the
+// SettingsDialog: the settings dialog "Настройки" of Rampello's main window. Its pages register the
 // autoload of curve files at log-on and control the overseer Rampwarden, set the options of the
 // main window and of the tool windows, and hold the language choice. Created with the main window
 // in normal mode, it lives as long as the main window; closing it only hides it.
@@ -26,16 +26,16 @@ class QToolButton;
 
 namespace rampello {
 
-class TRampelloForm1;
+class MainWindow;
 
-class TForm3 : public QDialog
+class SettingsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // Wires itself to `mainWindow`'s settings button, curve files, Ctrl+Alt+W and overseer notices.
-    explicit TForm3(TRampelloForm1& mainWindow);
-    ~TForm3() override;
+    explicit SettingsDialog(MainWindow& mainWindow);
+    ~SettingsDialog() override;
 
     // The find button's icon is asked of the style at the first showing: the style searches the
     // icon themes for it, which the main window's first moments need not wait for.
@@ -91,7 +91,7 @@ private:
     void showMessage(const QString& text);
     void finishClosing();
 
-    TRampelloForm1& m_main;
+    MainWindow& m_main;
     AutoloadList m_list;
     bool m_filling = false;
     bool m_closing = false;

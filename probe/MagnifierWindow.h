@@ -1,5 +1,5 @@
 #pragma once
-// TMagnifierForm: the magnifier window, the screen around the pointer enlarged with a cross-hair.
+// MagnifierWindow: the magnifier window, the screen around the pointer enlarged with a cross-hair.
 
 #include <QImage>
 #include <QWidget>
@@ -13,7 +13,7 @@ namespace rampello::probe {
 
 class ScreenSampler;
 
-class TMagnifierForm : public QWidget
+class MagnifierWindow : public QWidget
 {
     Q_OBJECT
 
@@ -21,8 +21,8 @@ public:
     static constexpr int kImageSize = 201;
     static constexpr int kWindowSize = kImageSize + 2; // the dotted frame around the image
 
-    explicit TMagnifierForm(ScreenSampler& screen, QWidget* parent = nullptr);
-    ~TMagnifierForm() override;
+    explicit MagnifierWindow(ScreenSampler& screen, QWidget* parent = nullptr);
+    ~MagnifierWindow() override;
 
     // Copies the desktop around `pointer` at `zoom` into the image and shows it.
     void repaintAround(const QPoint& pointer, double zoom);

@@ -1,6 +1,7 @@
-#include "TRampelloForm1.h"
+#include "MainWindow.h"
 
 #include "AutostartEntry.h"
+#include "ChannelChoiceDialog.h"
 #include "ColorSpaceBox.h"
 #include "CoreTexts.h"
 #include "CurveFileDialogs.h"
@@ -11,12 +12,11 @@
 #include "ProgramVersion.h"
 #include "QtTranslations.h"
 #include "Skins.h"
-#include "TForm2.h"
 #include "TabControls.h"
 #include "TextRules.h"
 #include "correction/CorrectionTool.h"
 #include "correction/MonitorScreen.h"
-#include "ui_TRampelloForm1.h"
+#include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -82,8 +82,8 @@ ScreenGeometry screenGeometry(const MonitorTable& MyMonitors)
 
 } // namespace
 
-TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::TRampelloForm1>()), m_paths(std::move(paths)),
+MainWindow::MainWindow(DisplayGamma& display, ProgramPaths paths, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_paths(std::move(paths)),
       m_folder(m_paths.programFolder), m_settings(m_folder), m_settingsFile(m_settings),
       m_errorLog(m_folder.path()), m_monitors(display),
       m_curveStartFolder(QString::fromStdString(m_paths.programFolder)),
@@ -109,7 +109,7 @@ TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidge
     subscribeToSettings();
 
     m_cyclicTimer.setInterval(CyclicReading::kIntervalMs);
-    connect(&m_cyclicTimer, &QTimer::timeout, this, &TRampelloForm1::cyclicTick);
+    connect(&m_cyclicTimer, &QTimer::timeout, this, &MainWindow::cyclicTick);
 
     m_monitors.onMonitorAdded = [this](int n) {
         // The entry at n replaces whatever the tabs from n on stood for.
@@ -126,7 +126,7 @@ TRampelloForm1::TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidge
     m_creationMessages = m_settingsFile.ReadSkinKeys();
 }
 
-TRampelloForm1::~TRampelloForm1()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
     // The monitors' tool windows work on this window's monitor table and settings. Closing the
@@ -141,12 +141,12 @@ TRampelloForm1::~TRampelloForm1()
     }
 }
 
-void TRampelloForm1::WriteMainFormCaption()
+void MainWindow::WriteMainFormCaption()
 {
     setWindowTitle(ProgramVersion::current().caption());
 }
 
-void TRampelloForm1::setUpTable()
+void MainWindow::setUpTable()
 {
     QTableView* view = m_ui->LutTable;
     // One font for the cells and both heading strips, set before the model is in (each change of
@@ -213,11 +213,10 @@ void TRampelloForm1::setUpTable()
     m_ui->LeftPanel->setFixedWidth(std::max(width, m_ui->ButtonCorrection->sizeHint().width()));
 
     // Connected after the view's own handling, so that an edited cell is committed first.
-    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TRampelloForm1::cellSelected);
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::cellSelected);
 }
 
-void TRampelloForm1::setUpActions()
+void MainWindow::setUpActions()
 {
     // Keys of a command act only while its button does.
     const auto command = [this](const QList<QKeySequence>& keys, QAbstractButton* button, auto&& run) {
@@ -252,27 +251,27 @@ void TRampelloForm1::setUpActions()
     });
 }
 
-void TRampelloForm1::connectControls()
+void MainWindow::connectControls()
 {
     connect(m_ui->MonitorTabs, &QTabBar::currentChanged, this, [this](int index) { SwitchToMonitor(index); });
     connect(m_ui->ButtonFromLUT, &QPushButton::clicked, this,
             [this] { fromLutPressed(QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier)); });
-    connect(m_ui->ButtonToLUT, &QPushButton::clicked, this, &TRampelloForm1::toLutPressed);
-    connect(m_ui->ButtonReset, &QPushButton::clicked, this, &TRampelloForm1::resetPressed);
-    connect(m_ui->ButtonFromFile, &QPushButton::clicked, this, &TRampelloForm1::fromFilePressed);
-    connect(m_ui->ButtonToFile, &QPushButton::clicked, this, &TRampelloForm1::toFilePressed);
-    connect(m_ui->ButtonCorrection, &QPushButton::toggled, this, &TRampelloForm1::correctionToggled);
+    connect(m_ui->ButtonToLUT, &QPushButton::clicked, this, &MainWindow::toLutPressed);
+    connect(m_ui->ButtonReset, &QPushButton::clicked, this, &MainWindow::resetPressed);
+    connect(m_ui->ButtonFromFile, &QPushButton::clicked, this, &MainWindow::fromFilePressed);
+    connect(m_ui->ButtonToFile, &QPushButton::clicked, this, &MainWindow::toFilePressed);
+    connect(m_ui->ButtonCorrection, &QPushButton::toggled, this, &MainWindow::correctionToggled);
     connect(m_ui->ButtonRefresh, &QToolButton::clicked, this, [this] {
         const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
         refreshMonitorList((QGuiApplication::keyboardModifiers() & all) == all);
     });
-    connect(m_ui->ButtonSettings, &QToolButton::toggled, this, &TRampelloForm1::settingsButtonToggled);
-    connect(m_ui->ButtonHelp, &QToolButton::toggled, this, &TRampelloForm1::helpButtonToggled);
+    connect(m_ui->ButtonSettings, &QToolButton::toggled, this, &MainWindow::settingsButtonToggled);
+    connect(m_ui->ButtonHelp, &QToolButton::toggled, this, &MainWindow::helpButtonToggled);
 
     QComboBox* box = m_ui->ComboColorSpace;
     box->setCompleter(nullptr); // typed text stays as typed: it may be a gamma value
-    connect(box->lineEdit(), &QLineEdit::textEdited, this, &TRampelloForm1::colorSpaceTextEdited);
-    connect(box, &QComboBox::activated, this, &TRampelloForm1::colorSpaceEntryChosen);
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, &MainWindow::colorSpaceTextEdited);
+    connect(box, &QComboBox::activated, this, &MainWindow::colorSpaceEntryChosen);
 
     const std::pair<QCheckBox*, MainCurve> checks[] = {{m_ui->CheckRed, MainCurve::Red},
                                                        {m_ui->CheckGreen, MainCurve::Green},
@@ -295,7 +294,7 @@ void TRampelloForm1::connectControls()
     });
 }
 
-void TRampelloForm1::subscribeToSettings()
+void MainWindow::subscribeToSettings()
 {
     SettingsModel::Notifications& notify = m_settings.notify;
     m_settingsSubscriptions.push_back(notify.skinsChanged.subscribe([this](bool on) {
@@ -321,7 +320,7 @@ void TRampelloForm1::subscribeToSettings()
         notify.captureMainWindowPlacement.subscribe([this] { capturePlacement(); }));
 }
 
-void TRampelloForm1::FirstDisplay()
+void MainWindow::FirstDisplay()
 {
     showMessages(m_creationMessages);
     m_creationMessages.clear();
@@ -348,7 +347,7 @@ void TRampelloForm1::FirstDisplay()
     });
 }
 
-void TRampelloForm1::showInPlacement()
+void MainWindow::showInPlacement()
 {
     switch (m_settings.WinPlace.state) {
     case ShowState::Maximized:
@@ -371,7 +370,7 @@ static QRect movedOnto(QRect window, const QRect& area)
     return window;
 }
 
-void TRampelloForm1::applyPlacement()
+void MainWindow::applyPlacement()
 {
     // The stored edges may be anything a hand-edited file holds. The window keeps at least its
     // minimum size and at most the desktop's: a larger one cannot be shown at all (X11 gives up
@@ -396,7 +395,7 @@ void TRampelloForm1::applyPlacement()
     setGeometry(wanted);
 }
 
-void TRampelloForm1::keepLayoutMinimum()
+void MainWindow::keepLayoutMinimum()
 {
     // The window is never smaller than its layout needs with the skin and fonts in force (below
     // that, texts such as the chart's title are cut), nor larger than the free area of its screen.
@@ -417,7 +416,7 @@ void TRampelloForm1::keepLayoutMinimum()
     }
 }
 
-bool TRampelloForm1::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     // The layout has taken the change in (a skin, a font, a shown panel) before the window hears of it.
     if (event->type() == QEvent::LayoutRequest)
@@ -425,7 +424,7 @@ bool TRampelloForm1::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void TRampelloForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     // The first show polishes the widgets with the skin: their sizes are known from here on,
     // before the window is mapped.
@@ -433,7 +432,7 @@ void TRampelloForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void TRampelloForm1::capturePlacement()
+void MainWindow::capturePlacement()
 {
     WindowPlacement& place = m_settings.WinPlace;
     place.state = isMaximized()   ? ShowState::Maximized
@@ -447,18 +446,18 @@ void TRampelloForm1::capturePlacement()
     m_settings.HelpPanelOpen = m_ui->ButtonHelp->isChecked();
 }
 
-void TRampelloForm1::showMessages(const std::vector<std::string>& messages)
+void MainWindow::showMessages(const std::vector<std::string>& messages)
 {
     for (const std::string& message : messages)
         showMessage(QString::fromStdString(message));
 }
 
-void TRampelloForm1::showMessage(const QString& text)
+void MainWindow::showMessage(const QString& text)
 {
     QMessageBox::warning(this, windowTitle(), text);
 }
 
-void TRampelloForm1::FindMonitors(bool testTabs)
+void MainWindow::FindMonitors(bool testTabs)
 {
     {
         QSignalBlocker block(m_ui->MonitorTabs);
@@ -473,13 +472,13 @@ void TRampelloForm1::FindMonitors(bool testTabs)
     SwitchToMonitor(0);
 }
 
-void TRampelloForm1::refreshMonitorList(bool testTabs)
+void MainWindow::refreshMonitorList(bool testTabs)
 {
     FindMonitors(testTabs);
     updateCyclicTimer();
 }
 
-void TRampelloForm1::SwitchToMonitor(int NewTab, bool causedByColorSpaceBox)
+void MainWindow::SwitchToMonitor(int NewTab, bool causedByColorSpaceBox)
 {
     setColorSpaceError(false);
     m_newTab = NewTab;
@@ -525,7 +524,7 @@ void TRampelloForm1::SwitchToMonitor(int NewTab, bool causedByColorSpaceBox)
     m_ui->ComboColorSpace->setToolTip(ColorSpaceBox::hint(m_colorSpaces, m_colorSpaceEntry, QLocale()));
 }
 
-void TRampelloForm1::applyTabControls()
+void MainWindow::applyTabControls()
 {
     const TabControls controls = TabControls::forTab(m_monitors, m_newTab);
     m_ui->ButtonFromLUT->setEnabled(controls.fromLutEnabled);
@@ -541,7 +540,7 @@ void TRampelloForm1::applyTabControls()
     m_ui->ComboColorSpace->setEnabled(controls.colorSpaceEnabled);
 }
 
-void TRampelloForm1::LoadMonFromArr(int NewTab)
+void MainWindow::LoadMonFromArr(int NewTab)
 {
     const TMyMonitor& monitor = m_monitors[NewTab];
     m_ui->NameVideocard->setText(QString::fromStdString(monitor.NameVideocard));
@@ -553,7 +552,7 @@ void TRampelloForm1::LoadMonFromArr(int NewTab)
     m_table.setRamp(monitor.origramparray);
 }
 
-void TRampelloForm1::ClearTable()
+void MainWindow::ClearTable()
 {
     for (QLineEdit* field : {m_ui->NameVideocard, m_ui->NameMonitor}) {
         field->clear();
@@ -562,7 +561,7 @@ void TRampelloForm1::ClearTable()
     m_table.clear();
 }
 
-bool TRampelloForm1::FillGraphFromArr(int Mon, int g1, int g2, int g3, int g4)
+bool MainWindow::FillGraphFromArr(int Mon, int g1, int g2, int g3, int g4)
 {
     const TMyMonitor& monitor = m_monitors[Mon];
     try {
@@ -576,7 +575,7 @@ bool TRampelloForm1::FillGraphFromArr(int Mon, int g1, int g2, int g3, int g4)
     }
 }
 
-bool TRampelloForm1::TableToArr()
+bool MainWindow::TableToArr()
 {
     if (!m_monitors.contains(m_newTab))
         return false;
@@ -594,7 +593,7 @@ bool TRampelloForm1::TableToArr()
     return false;
 }
 
-void TRampelloForm1::cellSelected()
+void MainWindow::cellSelected()
 {
     if (!m_monitors.contains(m_newTab) || m_selectingBadCell)
         return;
@@ -602,7 +601,7 @@ void TRampelloForm1::cellSelected()
     FillGraphFromArr(m_newTab, 0, 3, 2, 1);
 }
 
-void TRampelloForm1::ReadFromLUT(int Monit)
+void MainWindow::ReadFromLUT(int Monit)
 {
     int errorCode = 0;
     const bool read = m_monitors.ReadFromLUT(Monit, &errorCode);
@@ -634,7 +633,7 @@ void TRampelloForm1::ReadFromLUT(int Monit)
     }
 }
 
-void TRampelloForm1::fromLutPressed(bool altHeld)
+void MainWindow::fromLutPressed(bool altHeld)
 {
     if (!m_monitors.contains(m_newTab))
         return;
@@ -645,7 +644,7 @@ void TRampelloForm1::fromLutPressed(bool altHeld)
     updateCyclicTimer();
 }
 
-void TRampelloForm1::updateCyclicTimer()
+void MainWindow::updateCyclicTimer()
 {
     if (!CyclicReading::timerNeeded(m_monitors.monitors()))
         m_cyclicTimer.stop();
@@ -653,13 +652,13 @@ void TRampelloForm1::updateCyclicTimer()
         m_cyclicTimer.start();
 }
 
-void TRampelloForm1::cyclicTick()
+void MainWindow::cyclicTick()
 {
     for (const int monitor : CyclicReading::monitorsToRead(m_monitors.monitors()))
         ReadFromLUT(monitor);
 }
 
-void TRampelloForm1::toLutPressed()
+void MainWindow::toLutPressed()
 {
     if (!TableToArr())
         return;
@@ -668,7 +667,7 @@ void TRampelloForm1::toLutPressed()
         showMessage("ERROR " + QString::number(errorCode));
 }
 
-void TRampelloForm1::resetPressed()
+void MainWindow::resetPressed()
 {
     if (!m_monitors.contains(m_newTab))
         return;
@@ -676,13 +675,13 @@ void TRampelloForm1::resetPressed()
     refillCurrentMonitor();
 }
 
-void TRampelloForm1::refillCurrentMonitor()
+void MainWindow::refillCurrentMonitor()
 {
     LoadMonFromArr(m_newTab);
     FillGraphFromArr(m_newTab, 0, 3, 2, 1);
 }
 
-void TRampelloForm1::fromFilePressed()
+void MainWindow::fromFilePressed()
 {
     if (!ReadFromFile())
         return;
@@ -691,20 +690,20 @@ void TRampelloForm1::fromFilePressed()
     emit curveFileChosen(m_dialogFileName);
 }
 
-void TRampelloForm1::toFilePressed()
+void MainWindow::toFilePressed()
 {
     // A cancelled save leaves the settings dialog's file field as it was.
     if (WriteFile())
         emit curveFileChosen(m_dialogFileName);
 }
 
-bool TRampelloForm1::ReadFromFile()
+bool MainWindow::ReadFromFile()
 {
     const QString path = CurveFileDialogs::askOpen(this, m_curveStartFolder);
     return !path.isEmpty() && readCurveFileIntoTable(path);
 }
 
-bool TRampelloForm1::readCurveFileIntoTable(const QString& path)
+bool MainWindow::readCurveFileIntoTable(const QString& path)
 {
     m_kanal = 0;
     m_dialogFileName = path;
@@ -714,7 +713,7 @@ bool TRampelloForm1::readCurveFileIntoTable(const QString& path)
     TMyMonitor& monitor = m_monitors[m_newTab];
     try {
         readCurveIntoTable(path.toStdString(), monitor.origramparray, monitor.origramparrayX, m_kanal,
-                           [this] { return TForm2::ask(this); });
+                           [this] { return ChannelChoiceDialog::ask(this); });
     } catch (const std::exception& error) {
         showMessage(
             tr("Не удалось корректно прочитать файл \"%1\": %2").arg(path, CoreTexts::curveReadError(error)));
@@ -724,14 +723,14 @@ bool TRampelloForm1::readCurveFileIntoTable(const QString& path)
     return true;
 }
 
-bool TRampelloForm1::WriteFile()
+bool MainWindow::WriteFile()
 {
     const std::optional<CurveSaveTarget> target =
         CurveFileDialogs::askSave(this, m_curveSaveFolder.isEmpty() ? m_curveStartFolder : m_curveSaveFolder);
     return target && saveTableToCurveFile(*target);
 }
 
-bool TRampelloForm1::saveTableToCurveFile(const CurveSaveTarget& target)
+bool MainWindow::saveTableToCurveFile(const CurveSaveTarget& target)
 {
     try {
         m_dialogFileName = QString::fromStdString(writeCurveFile(target, tableText()));
@@ -743,7 +742,7 @@ bool TRampelloForm1::saveTableToCurveFile(const CurveSaveTarget& target)
     return true;
 }
 
-CurveTableText TRampelloForm1::tableText() const
+CurveTableText MainWindow::tableText() const
 {
     CurveTableText text;
     text.videocard = m_ui->NameVideocard->text().toStdString();
@@ -758,7 +757,7 @@ CurveTableText TRampelloForm1::tableText() const
     return text;
 }
 
-void TRampelloForm1::fillColorSpaceBox()
+void MainWindow::fillColorSpaceBox()
 {
     QComboBox* box = m_ui->ComboColorSpace;
     QSignalBlocker block(box);
@@ -788,7 +787,7 @@ void TRampelloForm1::fillColorSpaceBox()
     settings.ColorSpaceName = kUserColorSpaceCaption;
 }
 
-void TRampelloForm1::setColorSpaceSelection(int index)
+void MainWindow::setColorSpaceSelection(int index)
 {
     m_colorSpaceEntry = index;
     if (index >= 0) {
@@ -798,13 +797,13 @@ void TRampelloForm1::setColorSpaceSelection(int index)
     }
 }
 
-void TRampelloForm1::showCaptionStart()
+void MainWindow::showCaptionStart()
 {
     // A caption longer than the box shows its beginning, not its end.
     m_ui->ComboColorSpace->lineEdit()->setCursorPosition(0);
 }
 
-void TRampelloForm1::setColorSpaceError(bool error)
+void MainWindow::setColorSpaceError(bool error)
 {
     if (error == m_colorSpaceError)
         return;
@@ -814,7 +813,7 @@ void TRampelloForm1::setColorSpaceError(bool error)
                                                : "");
 }
 
-void TRampelloForm1::colorSpaceTextEdited(const QString& text)
+void MainWindow::colorSpaceTextEdited(const QString& text)
 {
     // Typing makes the text a free value: no entry is selected any more.
     m_colorSpaceEntry = -1;
@@ -838,7 +837,7 @@ void TRampelloForm1::colorSpaceTextEdited(const QString& text)
     SwitchToMonitor(m_newTab, true);
 }
 
-void TRampelloForm1::colorSpaceEntryChosen(int index)
+void MainWindow::colorSpaceEntryChosen(int index)
 {
     m_colorSpaceEntry = index;
     setColorSpaceError(false);
@@ -850,7 +849,7 @@ void TRampelloForm1::colorSpaceEntryChosen(int index)
     SwitchToMonitor(m_newTab, true);
 }
 
-void TRampelloForm1::correctionToggled(bool pressed)
+void MainWindow::correctionToggled(bool pressed)
 {
     if (!m_monitors.contains(m_newTab))
         return;
@@ -877,7 +876,7 @@ void TRampelloForm1::correctionToggled(bool pressed)
     m_ui->ComboColorSpace->setEnabled(true);
 }
 
-void TRampelloForm1::openCorrectionWindow()
+void MainWindow::openCorrectionWindow()
 {
     const int Mon = m_newTab;
     TMyMonitor& monitor = m_monitors[Mon];
@@ -920,7 +919,7 @@ void TRampelloForm1::openCorrectionWindow()
         form = &tool.window();
         form->setWindowTitle(QString::fromStdString(monitor.NameMonitor + " | " + monitor.NameVideocard));
         placeCorrectionWindow(*form, Mon);
-        connect(this, &TRampelloForm1::overseerWatchingChanged, &tool, &CorrectionTool::setOverseerWatching);
+        connect(this, &MainWindow::overseerWatchingChanged, &tool, &CorrectionTool::setOverseerWatching);
         form->show();
         if (monitor.VisCalVal.Dop_Panel)
             tool.setExtraPanelOpen(true);
@@ -937,7 +936,7 @@ void TRampelloForm1::openCorrectionWindow()
     }
 }
 
-void TRampelloForm1::placeCorrectionWindow(QWidget& form, int Mon)
+void MainWindow::placeCorrectionWindow(QWidget& form, int Mon)
 {
     // The tool opens on the monitor it corrects, where its test pattern will be.
     const TMyMonitor& monitor = m_monitors[Mon];
@@ -967,7 +966,7 @@ void TRampelloForm1::placeCorrectionWindow(QWidget& form, int Mon)
     form.setGeometry(rect);
 }
 
-CorrectionWindowClosing::Windows TRampelloForm1::correctionWindows()
+CorrectionWindowClosing::Windows MainWindow::correctionWindows()
 {
     const auto tool = [this](int monitor) { return CorrectionTool::of(m_windows.correctionWindow(monitor)); };
     CorrectionWindowClosing::Windows windows;
@@ -983,17 +982,17 @@ CorrectionWindowClosing::Windows TRampelloForm1::correctionWindows()
     return windows;
 }
 
-int TRampelloForm1::monitorTabCount() const
+int MainWindow::monitorTabCount() const
 {
     return m_ui->MonitorTabs->count();
 }
 
-void TRampelloForm1::setSettingsButtonPressed(bool pressed)
+void MainWindow::setSettingsButtonPressed(bool pressed)
 {
     m_ui->ButtonSettings->setChecked(pressed);
 }
 
-void TRampelloForm1::openSettingsPage(int page)
+void MainWindow::openSettingsPage(int page)
 {
     if (m_ui->ButtonSettings->isChecked())
         emit settingsButtonToggled(true); // shown already: brought forward again
@@ -1002,7 +1001,7 @@ void TRampelloForm1::openSettingsPage(int page)
     emit settingsPageRequested(page);
 }
 
-bool TRampelloForm1::resetSettingsToDefaults()
+bool MainWindow::resetSettingsToDefaults()
 {
     if (!CorrectionWindowClosing::closeAll(m_monitors.count(), correctionWindows()))
         return false;
@@ -1019,13 +1018,13 @@ bool TRampelloForm1::resetSettingsToDefaults()
     return true;
 }
 
-void TRampelloForm1::TestWarningRegPath()
+void MainWindow::TestWarningRegPath()
 {
     const std::optional<std::string> value = AutostartEntry().read();
     setAutoloadWarningShown(value && !value->empty() && autoloadProgramPath(*value) != m_paths.programPath());
 }
 
-void TRampelloForm1::setAutoloadWarningShown(bool shown)
+void MainWindow::setAutoloadWarningShown(bool shown)
 {
     if (shown && m_ui->WarningSign->pixmap().isNull()) {
         const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
@@ -1036,7 +1035,7 @@ void TRampelloForm1::setAutoloadWarningShown(bool shown)
     m_ui->ButtonShowWarning->setVisible(false);
 }
 
-void TRampelloForm1::OverseerState(int started, int paused)
+void MainWindow::OverseerState(int started, int paused)
 {
     if (started == 1)
         emit overseerButtonChanged(true);
@@ -1045,7 +1044,7 @@ void TRampelloForm1::OverseerState(int started, int paused)
     emit overseerWatchingChanged(paused == 0);
 }
 
-void TRampelloForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!CorrectionWindowClosing::closeAll(m_monitors.count(), correctionWindows())) {
         event->ignore();
@@ -1060,7 +1059,7 @@ void TRampelloForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TRampelloForm1::SaveSettings()
+void MainWindow::SaveSettings()
 {
     try {
         m_settingsFile.SaveIniFile(kSettingsFileName, m_monitors.monitors());
@@ -1069,7 +1068,7 @@ void TRampelloForm1::SaveSettings()
     }
 }
 
-bool TRampelloForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_hints && event->type() == QEvent::ToolTip)
         return true;

@@ -1,5 +1,5 @@
 #pragma once
-// TRampelloForm1: Rampello's main window. It shows the LUT of one monitor at a time as a table
+// MainWindow: Rampello's main window. It shows the LUT of one monitor at a time as a table
 // and as graphs, reads it from and writes it to the video card, resets it, reads and saves curve
 // files and reads cyclically; a vertical strip of tabs selects the monitor.
 
@@ -24,20 +24,20 @@
 #include <vector>
 
 namespace Ui {
-class TRampelloForm1;
+class MainWindow;
 }
 
 namespace rampello {
 
-class TRampelloForm1 : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // Creates the window: caption, paths, settings folder, monitor table and skin. Nothing is
     // shown until FirstDisplay() and showInPlacement().
-    TRampelloForm1(DisplayGamma& display, ProgramPaths paths, QWidget* parent = nullptr);
-    ~TRampelloForm1() override;
+    MainWindow(DisplayGamma& display, ProgramPaths paths, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The first display: settings, colour spaces, monitor 0, the colour-space box, the table's
     // cursor, the autoload warning, then (after 1 ms) the help window if it was open at the last
@@ -170,7 +170,7 @@ private:
     CurveTableText tableText() const;
     CorrectionWindowClosing::Windows correctionWindows();
 
-    std::unique_ptr<Ui::TRampelloForm1> m_ui;
+    std::unique_ptr<Ui::MainWindow> m_ui;
     ProgramPaths m_paths;
     SettingsFolder m_folder;
     SettingsModel m_settings;

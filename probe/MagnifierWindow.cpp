@@ -1,4 +1,4 @@
-#include "TMagnifierForm.h"
+#include "MagnifierWindow.h"
 
 #include "MagnifierGeometry.h"
 #include "ScreenSampler.h"
@@ -10,12 +10,12 @@
 
 namespace rampello::probe {
 
-TMagnifierForm::TMagnifierForm(ScreenSampler& screen, QWidget* parent)
+MagnifierWindow::MagnifierWindow(ScreenSampler& screen, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint),
       m_screen(screen), m_image(kImageSize, kImageSize, QImage::Format_RGB32), m_menu(new QMenu(this))
 {
-    setObjectName(QStringLiteral("TMagnifierForm"));
+    setObjectName(QStringLiteral("MagnifierWindow"));
     setWindowTitle(QStringLiteral("Magnifier"));
     setAccessibleName(tr("Лупа"));
     setFixedSize(kWindowSize, kWindowSize);
@@ -33,16 +33,16 @@ TMagnifierForm::TMagnifierForm(ScreenSampler& screen, QWidget* parent)
     markZoom(kDefaultZoom);
 }
 
-TMagnifierForm::~TMagnifierForm() = default;
+MagnifierWindow::~MagnifierWindow() = default;
 
-void TMagnifierForm::markZoom(double zoom)
+void MagnifierWindow::markZoom(double zoom)
 {
     const auto marked = zoomLevelIndex(zoom);
     for (size_t i = 0; i < m_zoomItems.size(); ++i)
         m_zoomItems[i]->setChecked(marked == i);
 }
 
-void TMagnifierForm::repaintAround(const QPoint& pointer, double zoom)
+void MagnifierWindow::repaintAround(const QPoint& pointer, double zoom)
 {
     const PixelRect source = magnifierSource(pointer.x(), pointer.y(), kImageSize, kImageSize, zoom);
     const QImage area = m_screen.grab(QRect(source.left, source.top, source.width, source.height));
@@ -61,7 +61,7 @@ void TMagnifierForm::repaintAround(const QPoint& pointer, double zoom)
     update();
 }
 
-void TMagnifierForm::paintEvent(QPaintEvent*)
+void MagnifierWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
@@ -70,7 +70,7 @@ void TMagnifierForm::paintEvent(QPaintEvent*)
     painter.drawImage(QRect(1, 1, kImageSize, kImageSize), m_image);
 }
 
-void TMagnifierForm::contextMenuEvent(QContextMenuEvent* event)
+void MagnifierWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     m_menu->exec(event->globalPos());
 }

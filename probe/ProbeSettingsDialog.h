@@ -1,5 +1,5 @@
 #pragma once
-// TSettingsForm: the probe's settings dialog, one check box for the slow pointer.
+// ProbeSettingsDialog: the probe's settings dialog, one check box for the slow pointer.
 
 #include <QDialog>
 
@@ -7,13 +7,13 @@ class QCheckBox;
 
 namespace rampello::probe {
 
-class TSettingsForm : public QDialog
+class ProbeSettingsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TSettingsForm(QWidget* parent = nullptr);
-    ~TSettingsForm() override;
+    explicit ProbeSettingsDialog(QWidget* parent = nullptr);
+    ~ProbeSettingsDialog() override;
 
     // Shows the dialog modally, centred on `over`, with the box set to `slowPointer`; returns the
     // box as the user left it.

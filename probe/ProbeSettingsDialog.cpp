@@ -1,4 +1,4 @@
-#include "TSettingsForm.h"
+#include "ProbeSettingsDialog.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
@@ -7,10 +7,10 @@
 
 namespace rampello::probe {
 
-TSettingsForm::TSettingsForm(QWidget* parent)
+ProbeSettingsDialog::ProbeSettingsDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_slowPointer(new QCheckBox(this))
 {
-    setObjectName(QStringLiteral("TSettingsForm"));
+    setObjectName(QStringLiteral("ProbeSettingsDialog"));
     setWindowTitle(tr("Настройки"));
     setModal(true);
     m_slowPointer->setText(tr("Замедлять мышь при открытой лупе"));
@@ -22,9 +22,9 @@ TSettingsForm::TSettingsForm(QWidget* parent)
     setFixedSize(std::max(237, sizeHint().width()), 147);
 }
 
-TSettingsForm::~TSettingsForm() = default;
+ProbeSettingsDialog::~ProbeSettingsDialog() = default;
 
-bool TSettingsForm::ask(QWidget* over, bool slowPointer)
+bool ProbeSettingsDialog::ask(QWidget* over, bool slowPointer)
 {
     m_slowPointer->setChecked(slowPointer);
     m_slowPointer->setFocus();

@@ -1,20 +1,20 @@
-#include "correction/TForm7.h"
+#include "correction/CorrectionWindow.h"
 
+#include "correction/CloseToolDialog.h"
 #include "correction/GammaReference.h"
 #include "correction/GuardedParts.h"
 #include "correction/SmoothingTools.h"
-#include "correction/TForm5.h"
 #include "correction/TemplatePanel.h"
 
 #include "BusNames.h"
 #include "ColorSpaceBox.h"
 #include "SettingsFolder.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -76,13 +76,14 @@ QLabel* caption(const QString& text, QWidget* buddy)
 
 } // namespace
 
-TForm7::TForm7(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpaces, SettingsModel& settings,
-               MonitorWindows& windows, CorrectionHost host, QWidget* parent)
+CorrectionWindow::CorrectionWindow(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpaces,
+                                   SettingsModel& settings, MonitorWindows& windows, CorrectionHost host,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Window), m_mon(Mon), m_monitors(monitors), m_colorSpaces(colorSpaces),
       m_settings(settings), m_windows(windows), m_host(std::move(host)),
       m_model(weightsOf(monitors[Mon], colorSpaces)), m_sink(monitors, Mon)
 {
-    setObjectName("TForm7");
+    setObjectName("CorrectionWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Визуальная коррекция LUT"));
     m_windows[m_mon].Form = this;
@@ -160,14 +161,14 @@ TForm7::TForm7(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpac
     FormCreateFlag = true;
 }
 
-TForm7::~TForm7()
+CorrectionWindow::~CorrectionWindow()
 {
     qApp->removeEventFilter(this);
 }
 
 // ---- Layout -------------------------------------------------------------------------------------
 
-void TForm7::buildWindow()
+void CorrectionWindow::buildWindow()
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
@@ -254,7 +255,7 @@ void TForm7::buildWindow()
     outer->addWidget(buildBottomStrip());
 }
 
-QWidget* TForm7::buildRightColumn()
+QWidget* CorrectionWindow::buildRightColumn()
 {
     auto* column = new QWidget;
     column->setFixedWidth(kPanelWidth);
@@ -316,7 +317,7 @@ QWidget* TForm7::buildRightColumn()
     return column;
 }
 
-QWidget* TForm7::buildExtraPanel()
+QWidget* CorrectionWindow::buildExtraPanel()
 {
     auto* panel = new QWidget;
     panel->setObjectName("ExtraPanel");
@@ -413,7 +414,7 @@ QWidget* TForm7::buildExtraPanel()
     return panel;
 }
 
-QWidget* TForm7::buildBottomStrip()
+QWidget* CorrectionWindow::buildBottomStrip()
 {
     auto* strip = new QWidget;
     auto* rows = new QVBoxLayout(strip);
@@ -491,7 +492,7 @@ QWidget* TForm7::buildBottomStrip()
     return strip;
 }
 
-QWidget* TForm7::buildOverseerWarning()
+QWidget* CorrectionWindow::buildOverseerWarning()
 {
     auto* holder = new QWidget;
     auto* row = new QHBoxLayout(holder);
@@ -545,7 +546,7 @@ QWidget* TForm7::buildOverseerWarning()
 
 // ---- Wiring ----------------------------------------------------------------------------------------
 
-void TForm7::connectControls()
+void CorrectionWindow::connectControls()
 {
     const std::pair<QCheckBox*, CorrectionChartView::Lines> lines[] = {
         {m_checkRed, CorrectionChartView::Lines::Red},
@@ -568,7 +569,8 @@ void TForm7::connectControls()
         }
         afterEdit();
     });
-    connect(m_chart, &CorrectionChartView::smoothingMenuRequested, this, &TForm7::smoothingMenuRequested);
+    connect(m_chart, &CorrectionChartView::smoothingMenuRequested, this,
+            &CorrectionWindow::smoothingMenuRequested);
 
     connect(m_channels, &QButtonGroup::idClicked, this,
             [this](int id) { SelectChannel(CurveTag(id), false); });
@@ -641,16 +643,16 @@ void TForm7::connectControls()
         m_model.markDirty();
         valueEdited(value);
     });
-    connect(m_fine, &QSlider::sliderReleased, this, &TForm7::recentreFineBar);
+    connect(m_fine, &QSlider::sliderReleased, this, &CorrectionWindow::recentreFineBar);
 
-    connect(m_toLut, &QPushButton::clicked, this, &TForm7::commit);
+    connect(m_toLut, &QPushButton::clicked, this, &CorrectionWindow::commit);
     connect(m_undo, &QToolButton::clicked, this, [this] {
         m_value->setFocus();
         m_model.undo();
         SetGammaTool();
         afterEdit();
     });
-    connect(m_panelToggle, &QToolButton::toggled, this, &TForm7::setExtraPanelOpen);
+    connect(m_panelToggle, &QToolButton::toggled, this, &CorrectionWindow::setExtraPanelOpen);
 
     connect(m_wp, &QPushButton::clicked, this, [this] { runCommand(CorrectionCommand::WhitePoint); });
     connect(m_gp, &QPushButton::clicked, this, [this] { runCommand(CorrectionCommand::GrayPoint); });
@@ -671,13 +673,13 @@ void TForm7::connectControls()
     for (QWidget* tool :
          std::initializer_list<QWidget*>{m_blackLevel, m_brightness, m_contrast, m_gammaSlider})
         tool->installEventFilter(this);
-    connect(m_gammaSlider, &DropDownSlider::valueChanged, this, &TForm7::gammaSliderMoved);
+    connect(m_gammaSlider, &DropDownSlider::valueChanged, this, &CorrectionWindow::gammaSliderMoved);
     // A bend made with the field's keys ends where the panel opens: the panel starts from neutral.
     connect(m_gammaSlider, &DropDownSlider::panelOpened, this, [this] {
         gammaToolLeft();
         gammaToolEntered();
     });
-    connect(m_gammaSlider, &DropDownSlider::panelClosed, this, &TForm7::gammaToolLeft);
+    connect(m_gammaSlider, &DropDownSlider::panelClosed, this, &CorrectionWindow::gammaToolLeft);
 
     connect(m_lutMon, &QDoubleSpinBox::valueChanged, this, [this] {
         if (!m_syncing && GetGamma() != 0)
@@ -696,7 +698,7 @@ void TForm7::connectControls()
 
 // ---- Opening -----------------------------------------------------------------------------------------
 
-void TForm7::showEvent(QShowEvent* event)
+void CorrectionWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_shownOnce)
@@ -705,14 +707,14 @@ void TForm7::showEvent(QShowEvent* event)
     FormShow();
 }
 
-void TForm7::showOpeningError(int block, const std::exception& error)
+void CorrectionWindow::showOpeningError(int block, const std::exception& error)
 {
     const QString what = QString::fromUtf8(error.what());
     showAndLog(tr("Ошибка при отображении формы %1: ").arg(block) + what,
                tr("Ошибка при отображении формы %1:").arg(block) + what);
 }
 
-void TForm7::showAndLog(const QString& shown, const QString& logged)
+void CorrectionWindow::showAndLog(const QString& shown, const QString& logged)
 {
     if (!logged.isEmpty() && m_host.log)
         m_host.log(logged.toStdString());
@@ -724,7 +726,7 @@ void TForm7::showAndLog(const QString& shown, const QString& logged)
     m_reportShown = false;
 }
 
-void TForm7::FormShow()
+void CorrectionWindow::FormShow()
 {
     TMyMonitor& monitor = m_monitors[m_mon];
     TVisCalVal& settings = monitor.VisCalVal;
@@ -840,7 +842,7 @@ void TForm7::FormShow()
     m_testTables->toolShown();
 }
 
-void TForm7::requestOverseerState()
+void CorrectionWindow::requestOverseerState()
 {
     // Rampwarden answers through the main window's OverseerState, which shows or hides the warning.
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -850,7 +852,7 @@ void TForm7::requestOverseerState()
                                             bus::kOverseerInterface, "RequestState"));
 }
 
-void TForm7::setOverseerWatching(bool watching)
+void CorrectionWindow::setOverseerWatching(bool watching)
 {
     m_overseerWatching = watching;
     m_overseerWarning->setVisible(watching);
@@ -859,7 +861,7 @@ void TForm7::setOverseerWatching(bool watching)
 
 // ---- Editing ------------------------------------------------------------------------------------------
 
-void TForm7::SelectChannel(CurveTag tag, bool fixTables)
+void CorrectionWindow::SelectChannel(CurveTag tag, bool fixTables)
 {
     if (!m_restorePointTaken)
         return;
@@ -876,7 +878,7 @@ void TForm7::SelectChannel(CurveTag tag, bool fixTables)
     afterEdit();
 }
 
-void TForm7::selectPoint(int point)
+void CorrectionWindow::selectPoint(int point)
 {
     try {
         m_model.SelectPoint2(point);
@@ -886,7 +888,7 @@ void TForm7::selectPoint(int point)
     afterEdit();
 }
 
-void TForm7::selectPointPart(int part, int index)
+void CorrectionWindow::selectPointPart(int part, int index)
 {
     switch (part) {
     case 1: {
@@ -913,7 +915,7 @@ void TForm7::selectPointPart(int part, int index)
     }
 }
 
-void TForm7::selectPointFailed(int part, int index, const std::exception& error)
+void CorrectionWindow::selectPointFailed(int part, int index, const std::exception& error)
 {
     const QString shown[] = {
         tr("Ошибка в 1 части функции SelectPoint2(): "), tr("Ошибка во 2 части функции SelectPoint2(): "),
@@ -933,13 +935,13 @@ void TForm7::selectPointFailed(int part, int index, const std::exception& error)
     showAndLog(shown[row] + what, log);
 }
 
-void TForm7::selectionFailed(const std::exception& error)
+void CorrectionWindow::selectionFailed(const std::exception& error)
 {
     // A point past the last one ("ValueIndex > 255") is refused before any part runs.
     showAndLog(QString::fromUtf8(error.what()), {});
 }
 
-void TForm7::valueEdited(int value)
+void CorrectionWindow::valueEdited(int value)
 {
     if (m_model.ChangePointValue(value))
         afterEdit();
@@ -947,7 +949,7 @@ void TForm7::valueEdited(int value)
         syncControls();
 }
 
-void TForm7::stepValue(int delta)
+void CorrectionWindow::stepValue(int delta)
 {
     if (!m_model.CurSeries())
         return;
@@ -955,20 +957,20 @@ void TForm7::stepValue(int delta)
     afterEdit();
 }
 
-void TForm7::edit(const std::function<void(CurveModel&)>& edit)
+void CorrectionWindow::edit(const std::function<void(CurveModel&)>& edit)
 {
     edit(m_model);
     afterEdit();
 }
 
-void TForm7::afterEdit()
+void CorrectionWindow::afterEdit()
 {
     // The preview is on the display already; the graphs follow once the input waiting is handled.
     scheduleChart();
     syncControls();
 }
 
-void TForm7::scheduleChart()
+void CorrectionWindow::scheduleChart()
 {
     if (m_chartPending)
         return;
@@ -980,13 +982,13 @@ void TForm7::scheduleChart()
     });
 }
 
-void TForm7::FillCharts()
+void CorrectionWindow::FillCharts()
 {
     m_chart->setCurves(m_model.Series(), m_model.SeriesTemp());
     m_chart->setMarks(m_model.currentPoint(), m_model.widths());
 }
 
-void TForm7::DrawLutVaGamma()
+void CorrectionWindow::DrawLutVaGamma()
 {
     bool ok = false;
     const double gamma = QLocale().toDouble(m_lutVa->text(), &ok);
@@ -994,7 +996,7 @@ void TForm7::DrawLutVaGamma()
         m_chart->setReference(*curve);
 }
 
-void TForm7::syncControls()
+void CorrectionWindow::syncControls()
 {
     const bool selected = m_model.CurSeries().has_value();
     const QSignalBlocker blockPoint(m_point), blockValue(m_value), blockCoarse(m_coarse),
@@ -1030,7 +1032,7 @@ void TForm7::syncControls()
     m_syncing = wasSyncing;
 }
 
-void TForm7::recentreFineBar()
+void CorrectionWindow::recentreFineBar()
 {
     const QSignalBlocker block(m_fine);
     const int position = m_coarse->value();
@@ -1038,7 +1040,7 @@ void TForm7::recentreFineBar()
     m_fine->setValue(position);
 }
 
-void TForm7::updateChannelHints()
+void CorrectionWindow::updateChannelHints()
 {
     const bool reverse = m_model.colorReverse();
     const QString names[] = {reverse ? tr("Циан (Зелёный+Синий)") : tr("Красный"),
@@ -1059,7 +1061,7 @@ void TForm7::updateChannelHints()
     }
 }
 
-void TForm7::setExtraPanelOpen(bool open)
+void CorrectionWindow::setExtraPanelOpen(bool open)
 {
     if (open == m_extraPanel->isVisible())
         return;
@@ -1080,7 +1082,7 @@ void TForm7::setExtraPanelOpen(bool open)
 
 // ---- Gamma tools -----------------------------------------------------------------------------------
 
-double TForm7::GetGamma() const
+double CorrectionWindow::GetGamma() const
 {
     if (m_colorSpaceEntry < 0) {
         bool ok = false;
@@ -1090,7 +1092,7 @@ double TForm7::GetGamma() const
     return m_colorSpaceEntry < int(m_colorSpaces.size()) ? m_colorSpaces[size_t(m_colorSpaceEntry)].G128 : 0;
 }
 
-double TForm7::GetGammaPoint(int p) const
+double CorrectionWindow::GetGammaPoint(int p) const
 {
     if (m_colorSpace->currentText().trimmed().isEmpty())
         return 0;
@@ -1101,14 +1103,14 @@ double TForm7::GetGammaPoint(int p) const
     return m_colorSpaces[size_t(m_colorSpaceEntry)].GraphGamma[size_t(p)];
 }
 
-void TForm7::recalcLutVa()
+void CorrectionWindow::recalcLutVa()
 {
     const double va = lutVaGamma(GetGamma(), m_lutMon->value());
     m_lutVa->setText(QLocale().toString(va, 'f', 4));
     DrawLutVaGamma();
 }
 
-void TForm7::applyColorSpaceText(bool entryChosen)
+void CorrectionWindow::applyColorSpaceText(bool entryChosen)
 {
     m_colorSpace->setStyleSheet("");
     TVisCalVal& settings = m_monitors[m_mon].VisCalVal;
@@ -1143,7 +1145,7 @@ void TForm7::applyColorSpaceText(bool entryChosen)
     callFillScale();
 }
 
-void TForm7::setGammaSliderRange(double GammaRange)
+void CorrectionWindow::setGammaSliderRange(double GammaRange)
 {
     const GammaSliderRange range = gammaSliderRange(GammaRange);
     // A value the new bounds cut is not a gamma edit.
@@ -1152,12 +1154,12 @@ void TForm7::setGammaSliderRange(double GammaRange)
     m_gammaSlider->setSingleStep(range.step);
 }
 
-void TForm7::setGammaSliderWidth(int GammaWidth)
+void CorrectionWindow::setGammaSliderWidth(int GammaWidth)
 {
     m_gammaSlider->setDropDownWidth(GammaWidth);
 }
 
-void TForm7::SetGammaTool()
+void CorrectionWindow::SetGammaTool()
 {
     m_gammaSlider->setText(
         QLocale().toString(roundGamma(m_model.toolGamma(), m_monitors[m_mon].VisCalVal.GammaRoundTo)));
@@ -1165,7 +1167,7 @@ void TForm7::SetGammaTool()
     m_gammaSlider->setValue(10000);
 }
 
-void TForm7::gammaSliderMoved(int value)
+void CorrectionWindow::gammaSliderMoved(int value)
 {
     if (m_syncing || !m_model.CurSeries())
         return;
@@ -1175,20 +1177,20 @@ void TForm7::gammaSliderMoved(int value)
     afterEdit();
 }
 
-void TForm7::gammaToolEntered()
+void CorrectionWindow::gammaToolEntered()
 {
     SetGammaTool();
     m_gammaTextAtEntry = m_gammaSlider->text();
 }
 
-void TForm7::gammaToolLeft()
+void CorrectionWindow::gammaToolLeft()
 {
     m_model.gammaEditFinished(m_gammaSlider->text() != m_gammaTextAtEntry);
     SetGammaTool();
     afterEdit();
 }
 
-void TForm7::finishRelativeEdit(QSpinBox* box)
+void CorrectionWindow::finishRelativeEdit(QSpinBox* box)
 {
     // The tool's result becomes the base of the next edit; the tool shows neutral again.
     {
@@ -1198,7 +1200,7 @@ void TForm7::finishRelativeEdit(QSpinBox* box)
     m_model.endRelativeEdit();
 }
 
-void TForm7::callFillScale()
+void CorrectionWindow::callFillScale()
 {
     if (!FillScale)
         return;
@@ -1213,7 +1215,7 @@ void TForm7::callFillScale()
     }
 }
 
-void TForm7::previewRefused(bool refused)
+void CorrectionWindow::previewRefused(bool refused)
 {
     m_previewFailure->setVisible(refused);
     if (refused && m_host.log)
@@ -1224,7 +1226,7 @@ void TForm7::previewRefused(bool refused)
 
 // ---- Keys ------------------------------------------------------------------------------------------
 
-bool TForm7::eventFilter(QObject* watched, QEvent* event)
+bool CorrectionWindow::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     const QEvent::Type type = event->type();
@@ -1269,7 +1271,7 @@ bool TForm7::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm7::runCommand(CorrectionCommand command)
+void CorrectionWindow::runCommand(CorrectionCommand command)
 {
     using C = CorrectionCommand;
     const auto focusExtra = [this](QWidget* control) {
@@ -1393,12 +1395,12 @@ void TForm7::runCommand(CorrectionCommand command)
 
 // ---- Commit, close ------------------------------------------------------------------------------------
 
-bool TForm7::hasUncommittedChanges() const
+bool CorrectionWindow::hasUncommittedChanges() const
 {
     return m_toLut->isEnabled();
 }
 
-void TForm7::commit()
+void CorrectionWindow::commit()
 {
     const tramparray ramp = m_model.commit();
     // The table gets what the card holds: a value past 0..65535 would lose its high bits there.
@@ -1407,7 +1409,7 @@ void TForm7::commit()
     afterEdit();
 }
 
-tramparray TForm7::restorePoint() const
+tramparray CorrectionWindow::restorePoint() const
 {
     tramparray ramp{};
     const Coordin& saved = m_model.SaveSeries();
@@ -1419,7 +1421,7 @@ tramparray TForm7::restorePoint() const
     return ramp;
 }
 
-tramparrayX TForm7::restorePointBrightness() const
+tramparrayX CorrectionWindow::restorePointBrightness() const
 {
     tramparrayX curve{};
     for (int i = 0; i < kRampPoints; ++i)
@@ -1427,22 +1429,22 @@ tramparrayX TForm7::restorePointBrightness() const
     return curve;
 }
 
-void TForm7::closeWithoutAsking()
+void CorrectionWindow::closeWithoutAsking()
 {
     QueryCloseFlag = false;
     close();
 }
 
-void TForm7::closeEvent(QCloseEvent* event)
+void CorrectionWindow::closeEvent(QCloseEvent* event)
 {
     if (QueryCloseFlag && hasUncommittedChanges()) {
         setProperty("tag", 3);
-        const int answer = TForm5::ask(m_mon, this);
-        if (answer == TForm5::kCancel) {
+        const int answer = CloseToolDialog::ask(m_mon, this);
+        if (answer == CloseToolDialog::kCancel) {
             event->ignore();
             return;
         }
-        if (answer == TForm5::kYes)
+        if (answer == CloseToolDialog::kYes)
             commit();
     }
     QueryCloseFlag = false;
@@ -1475,7 +1477,7 @@ void TForm7::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm7::writeSettingsBack()
+void CorrectionWindow::writeSettingsBack()
 {
     TVisCalVal& settings = m_monitors[m_mon].VisCalVal;
     // The placement is that of the narrow window, without the extra tools panel.

@@ -1,5 +1,5 @@
 #pragma once
-// TForm7: the visual correction window of one monitor. It edits a private copy of the monitor's
+// CorrectionWindow: the visual correction window of one monitor. It edits a private copy of the monitor's
 // curves (CurveModel), previews every change on that monitor alone, commits with "В LUT" and
 // puts the last commit back when it closes.
 
@@ -39,14 +39,15 @@ namespace rampello {
 class TemplatePanel;
 class SmoothingTools;
 
-class TForm7 : public QWidget
+class CorrectionWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    TForm7(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpaces, SettingsModel& settings,
-           MonitorWindows& windows, CorrectionHost host, QWidget* parent = nullptr);
-    ~TForm7() override;
+    CorrectionWindow(int Mon, MonitorTable& monitors, const TColorSpacesArr& colorSpaces,
+                     SettingsModel& settings, MonitorWindows& windows, CorrectionHost host,
+                     QWidget* parent = nullptr);
+    ~CorrectionWindow() override;
 
     int Mon() const { return m_mon; }
 
@@ -207,7 +208,7 @@ private:
     bool m_overseerWatching = false;
     QLabel* m_previewFailure = nullptr;
     TestTableControls* m_testTables = nullptr;
-    TemplatePanel* m_templates = nullptr; // shadow and highlight bending
+    TemplatePanel* m_templates = nullptr;  // shadow and highlight bending
     SmoothingTools* m_smoothing = nullptr; // autopoints, the smoothing menu and the fit window
 };
 

@@ -1,11 +1,11 @@
 #pragma once
-// TForm5: the confirmation asked when a correction window with uncommitted changes closes.
+// CloseToolDialog: the confirmation asked when a correction window with uncommitted changes closes.
 
 #include <QDialog>
 
 namespace rampello {
 
-class TForm5 : public QDialog
+class CloseToolDialog : public QDialog
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ public:
     static constexpr int kCancel = 3; // keep the window; also a dialog closed by its cross
 
     // "Закрытие инструмента монитора " and the monitor's number, "Сохранить изменения в LUT?".
-    TForm5(int Mon, QWidget* parent);
+    CloseToolDialog(int Mon, QWidget* parent);
 
     // Shows the dialog modally and returns its answer.
     static int ask(int Mon, QWidget* parent);

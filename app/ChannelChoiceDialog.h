@@ -1,23 +1,23 @@
 #pragma once
-// TForm2: the channel dialog. A one-channel curve file asks with it which channel its values go
+// ChannelChoiceDialog: the channel dialog. A one-channel curve file asks with it which channel its values go
 // into.
 
 #include <QDialog>
 #include <memory>
 
 namespace Ui {
-class TForm2;
+class ChannelChoiceDialog;
 }
 
 namespace rampello {
 
-class TForm2 : public QDialog
+class ChannelChoiceDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
-    ~TForm2() override;
+    explicit ChannelChoiceDialog(QWidget* parent = nullptr);
+    ~ChannelChoiceDialog() override;
 
     // 1 red, 2 green, 3 blue; 0 while no button was pressed.
     int kanal() const { return m_kanal; }
@@ -28,7 +28,7 @@ public:
 private:
     void choose(int kanal);
 
-    std::unique_ptr<Ui::TForm2> m_ui;
+    std::unique_ptr<Ui::ChannelChoiceDialog> m_ui;
     int m_kanal = 0;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// TPixlupeForm: the pixel probe's main window. Shows, every 50 ms, the pixel under the pointer as
+// ProbeWindow: the pixel probe's main window. Shows, every 50 ms, the pixel under the pointer as
 // the screen holds it ("Bitmap:") and as the video card's LUT sends it to the monitor ("LUT:").
 
 #include "PixlupeSettings.h"
@@ -25,9 +25,9 @@ namespace rampello::probe {
 class LutSource;
 class ScreenSampler;
 class Swatch;
-class THelpForm;
-class TMagnifierForm;
-class TSettingsForm;
+class ProbeHelpWindow;
+class MagnifierWindow;
+class ProbeSettingsDialog;
 
 // Registers the probe's images, help page and skin with Qt's resource system (once).
 void loadProbeResources();
@@ -42,7 +42,7 @@ struct PixlupeParts
     std::string perUserFolder = perUserSettingsFolder(); // holds Pixlupe.ini when it cannot
 };
 
-class TPixlupeForm : public QWidget
+class ProbeWindow : public QWidget
 {
     Q_OBJECT
 
@@ -51,8 +51,8 @@ public:
     static constexpr int kHeight = 110;
     static constexpr int kTickMilliseconds = 50;
 
-    TPixlupeForm(PixlupeParts parts, std::optional<WindowPosition> position, QWidget* parent = nullptr);
-    ~TPixlupeForm() override;
+    ProbeWindow(PixlupeParts parts, std::optional<WindowPosition> position, QWidget* parent = nullptr);
+    ~ProbeWindow() override;
 
     // One sampling: pixel, ramp, labels, swatch, and the magnifier when it is shown.
     void tick();
@@ -69,9 +69,9 @@ public:
     bool slowPointer() const { return m_slowPointer; }
     double zoom() const { return m_zoom; }
     const ProbeReading& reading() const { return m_reading; }
-    TMagnifierForm* magnifier() const { return m_magnifier; }
-    THelpForm* help() const { return m_help; }
-    TSettingsForm* settingsDialog() const { return m_settings; }
+    MagnifierWindow* magnifier() const { return m_magnifier; }
+    ProbeHelpWindow* help() const { return m_help; }
+    ProbeSettingsDialog* settingsDialog() const { return m_settings; }
     // "Pixlupe.ini", where it is read and written.
     std::string settingsPath() const { return m_settingsFolder + kSettingsFileName; }
 
@@ -131,9 +131,9 @@ private:
     // A drag by hand where the window system cannot move the window itself.
     std::optional<QPoint> m_dragOffset;
 
-    TMagnifierForm* m_magnifier = nullptr;
-    THelpForm* m_help = nullptr;
-    TSettingsForm* m_settings = nullptr;
+    MagnifierWindow* m_magnifier = nullptr;
+    ProbeHelpWindow* m_help = nullptr;
+    ProbeSettingsDialog* m_settings = nullptr;
 
     QAction* m_helpAction = nullptr;       // Помощь
     QAction* m_closeAction = nullptr;      // Закрыть

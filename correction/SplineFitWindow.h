@@ -1,5 +1,5 @@
 #pragma once
-// TForm15: the fit window of the penalized smoothing spline. Its two sliders (smoothing rho and
+// SplineFitWindow: the fit window of the penalized smoothing spline. Its two sliders (smoothing rho and
 // the number M of basis functions) refit the owning correction window's curves from the same
 // base at every step; closing it keeps the result. The owner takes no input while it is open.
 
@@ -15,7 +15,7 @@ class QToolButton;
 
 namespace rampello {
 
-class TForm15 : public QWidget
+class SplineFitWindow : public QWidget
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ public:
     static constexpr int kSmoothingMaximum = 60; // slider 1: rho · 10
     static constexpr int kDegreeFreedomMinimum = 4;
 
-    TForm15(QWidget* owner, Host host);
+    SplineFitWindow(QWidget* owner, Host host);
 
     TypeSpline spline() const { return m_spline; }
     void setSpline(TypeSpline spline) { m_spline = spline; }

@@ -1,5 +1,5 @@
 #pragma once
-// TForm8: a free-standing test-table window: one TTestImagePanel with the program's square size,
+// TestTableWindow: a free-standing test-table window: one TTestImagePanel with the program's square size,
 // a client area of exactly 4W x (3H + 20), only a close box, never resized.
 
 #include "TableSize.h"
@@ -12,14 +12,14 @@ namespace rampello {
 
 class TTestImagePanel;
 
-class TForm8 : public QWidget
+class TestTableWindow : public QWidget
 {
     Q_OBJECT
 public:
     // The tag of the hidden window that only tells the tables' size: its close touches no slot.
     static constexpr int kProbeTag = 1000;
 
-    TForm8(QWidget* owner, const TTableSize& TableSize, QMenu* contextMenu);
+    TestTableWindow(QWidget* owner, const TTableSize& TableSize, QMenu* contextMenu);
 
     int tag = 0; // the table's slot 0..8, or kProbeTag
     int Mon = 0; // the monitor whose tool owns the window
@@ -27,7 +27,7 @@ public:
 
 signals:
     // The user or the tool closes a table window (not the probe); it is destroyed afterwards.
-    void closing(TForm8* window);
+    void closing(TestTableWindow* window);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

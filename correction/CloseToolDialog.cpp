@@ -1,4 +1,4 @@
-#include "correction/TForm5.h"
+#include "correction/CloseToolDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,9 +7,9 @@
 
 namespace rampello {
 
-TForm5::TForm5(int Mon, QWidget* parent) : QDialog(parent)
+CloseToolDialog::CloseToolDialog(int Mon, QWidget* parent) : QDialog(parent)
 {
-    setObjectName("TForm5");
+    setObjectName("CloseToolDialog");
     setWindowTitle(tr("Закрытие инструмента монитора %1").arg(Mon + 1));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -33,9 +33,9 @@ TForm5::TForm5(int Mon, QWidget* parent) : QDialog(parent)
     button(tr("Отмена"), "ButtonCancel", kCancel);
 }
 
-int TForm5::ask(int Mon, QWidget* parent)
+int CloseToolDialog::ask(int Mon, QWidget* parent)
 {
-    TForm5 dialog(Mon, parent);
+    CloseToolDialog dialog(Mon, parent);
     dialog.exec();
     // Closed by its cross or Escape, the dialog keeps its answer "Отмена".
     return dialog.answer();
