@@ -837,7 +837,7 @@ struct BrokenPartRow
 };
 using test::PrintTo;
 
-class MainWindowWithoutCorrectionPart : public MainWindow, public testing::WithParamInterface<BrokenPartRow>
+class MainWindowWithoutCorrectionPart : public MainWindowTest, public testing::WithParamInterface<BrokenPartRow>
 {
 };
 

@@ -31,7 +31,7 @@ namespace {
 
 using test::sampleRamp;
 
-class SettingsDialog : public testing::Test
+class SettingsDialogTest : public testing::Test
 {
 protected:
     test::TemporaryFolder home;    // the user's data and configuration folders
@@ -104,7 +104,7 @@ protected:
     }
 };
 
-TEST_F(SettingsDialog, CreateChangeAndCancelTheAutoloadEntryAndCloseWritesTheList)
+TEST_F(SettingsDialogTest, CreateChangeAndCancelTheAutoloadEntryAndCloseWritesTheList)
 {
     open();
     showDialog();
@@ -162,7 +162,7 @@ TEST_F(SettingsDialog, CreateChangeAndCancelTheAutoloadEntryAndCloseWritesTheLis
     EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST_F(SettingsDialog, PathWithALineBreakIsRefusedWithAMessageAndTheEntryStays)
+TEST_F(SettingsDialogTest, PathWithALineBreakIsRefusedWithAMessageAndTheEntryStays)
 {
     // Written by hand (or by another program): the entry can hold any path.
     ASSERT_TRUE(entry().write(autoloadValue(programPath(), {{"/curves/a\n.crv3", true}})));
@@ -177,7 +177,7 @@ TEST_F(SettingsDialog, PathWithALineBreakIsRefusedWithAMessageAndTheEntryStays)
     EXPECT_TRUE(button("ButtonCancel")->isEnabled());
 }
 
-TEST_F(SettingsDialog, RefusedWriteShowsTheFailureStateAndKeepsThePreviousEntry)
+TEST_F(SettingsDialogTest, RefusedWriteShowsTheFailureStateAndKeepsThePreviousEntry)
 {
     open();
     showDialog();
@@ -194,7 +194,7 @@ TEST_F(SettingsDialog, RefusedWriteShowsTheFailureStateAndKeepsThePreviousEntry)
     EXPECT_EQ(readFileBytes(entry().path()), before);
 }
 
-TEST_F(SettingsDialog, FileFieldTakesTheFoundFileAndTheMainWindowsCurveFilesAndEscReleasesTheButton)
+TEST_F(SettingsDialogTest, FileFieldTakesTheFoundFileAndTheMainWindowsCurveFilesAndEscReleasesTheButton)
 {
     open();
     showDialog();
@@ -219,7 +219,7 @@ TEST_F(SettingsDialog, FileFieldTakesTheFoundFileAndTheMainWindowsCurveFilesAndE
     EXPECT_FALSE(child<QToolButton>(form.get(), "ButtonSettings")->isChecked());
 }
 
-TEST_F(SettingsDialog, MovedProgramShowsTheWarningUntilChange)
+TEST_F(SettingsDialogTest, MovedProgramShowsTheWarningUntilChange)
 {
     ASSERT_TRUE(entry().write(autoloadValue("/old/place/Rampello", {{"/curves/a.crv3", true}})));
     open();
@@ -234,7 +234,7 @@ TEST_F(SettingsDialog, MovedProgramShowsTheWarningUntilChange)
     EXPECT_EQ(autoloadProgramPath(*entry().read()), programPath());
 }
 
-TEST_F(SettingsDialog, LoadNowWritesTheRegisteredFilesAndLogsWhenMonitorsAreFewer)
+TEST_F(SettingsDialogTest, LoadNowWritesTheRegisteredFilesAndLogsWhenMonitorsAreFewer)
 {
     const std::string one = curveFile("one.crv3", 5);
     const std::string two = curveFile("two.crv3", 6);
@@ -262,7 +262,7 @@ TEST_F(SettingsDialog, LoadNowWritesTheRegisteredFilesAndLogsWhenMonitorsAreFewe
     EXPECT_EQ(displays.ramp("two"), sampleRamp(6));
 }
 
-TEST_F(SettingsDialog, OptionsApplyAtOnceAndDefaultsLeaveTheAutoloadEntry)
+TEST_F(SettingsDialogTest, OptionsApplyAtOnceAndDefaultsLeaveTheAutoloadEntry)
 {
     const std::string value = autoloadValue(programPath(), {{"/curves/a.crv3", true}});
     ASSERT_TRUE(entry().write(value));
@@ -302,7 +302,7 @@ TEST_F(SettingsDialog, OptionsApplyAtOnceAndDefaultsLeaveTheAutoloadEntry)
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"[x] 1. /curves/a.crv3", "[ ] 2. -"}));
 }
 
-TEST_F(SettingsDialog, TheTestTablesPageOpensOnRequestWhetherShownOrNot)
+TEST_F(SettingsDialogTest, TheTestTablesPageOpensOnRequestWhetherShownOrNot)
 {
     open();
     auto* pages = child<QTabWidget>(dialog.get(), "Pages");
@@ -317,7 +317,7 @@ TEST_F(SettingsDialog, TheTestTablesPageOpensOnRequestWhetherShownOrNot)
     EXPECT_EQ(pages->currentIndex(), 2);
 }
 
-TEST_F(SettingsDialog, LanguageButtonsWaitForLanguageSwitchingAndEveryControlIsNamed)
+TEST_F(SettingsDialogTest, LanguageButtonsWaitForLanguageSwitchingAndEveryControlIsNamed)
 {
     open();
     showDialog();
