@@ -7,12 +7,13 @@
 // loader itself runs without Qt, so a log-on load costs little more than the load.
 
 #include "LoaderProblem.h"
+#include "PartLibrary.h"
 
 #include <string>
 
 namespace rampello {
 
-class ProgramPart
+class ProgramPart : public PartLibrary
 {
 public:
     static constexpr char kWindowPart[] = "librampello_window.so";
@@ -34,19 +35,7 @@ public:
     using WindowEntry = int (*)(int argc, char* argv[], WindowStart start);
     using LoaderWordingEntry = const LoaderWording* (*)();
 
-    // `programFolder` ends with '/'.
-    ProgramPart(const std::string& programFolder, const char* fileName);
-    // The library stays loaded to the end of the process: Qt's threads and exit handlers run its
-    // code until then.
-    ~ProgramPart() = default;
-    ProgramPart(const ProgramPart&) = delete;
-    ProgramPart& operator=(const ProgramPart&) = delete;
-
-    // The entry `name`, loading the library at the first call; nullptr when the library or the
-    // entry cannot be had, with error() saying why.
-    void* entry(const char* name);
-    const std::string& error() const { return m_error; }
-    const std::string& path() const { return m_path; }
+    using PartLibrary::PartLibrary;
 
     // The main window: runs the window part's entry and returns its exit code. A part that cannot
     // be loaded is said on standard error, with exit code 1.
@@ -60,10 +49,6 @@ public:
 private:
     const LoaderWording* partWording();
 
-    std::string m_path;
-    std::string m_error;
-    void* m_library = nullptr;
-    bool m_tried = false;
     bool m_errorSaid = false;
 };
 

@@ -5,8 +5,6 @@
 
 #include "correction/CorrectionWindowTool.h"
 
-#include "ProgramParts.h"
-
 #include <type_traits>
 
 extern "C" __attribute__((visibility("default"))) rampello::CorrectionTool&

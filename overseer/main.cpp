@@ -7,7 +7,7 @@
 #include "Overseer.h"
 #include "OverseerParameters.h"
 #include "OverseerTexts.h"
-#include "ProgramParts.h"
+#include "PartLibrary.h"
 #include "ProgramPaths.h"
 #include "Rampwarden.h"
 #include "StatusNotifierTray.h"
@@ -81,7 +81,7 @@ TrayTexts trayTexts(const rampello::OverseerTexts& texts)
 // when the part cannot be loaded.
 const TrayPart* widgetsTrayPart()
 {
-    static rampello::ProgramPart part(rampello::ProgramPaths::ofRunningProgram().programFolder,
+    static rampello::PartLibrary part(rampello::ProgramPaths::ofRunningProgram().programFolder,
                                       TrayPart::kFileName);
     if (const auto entry = reinterpret_cast<TrayPart::Entry>(part.entry(TrayPart::kEntry)))
         return entry();
