@@ -3,6 +3,11 @@
 // watched (inotify), so a file written in place, replaced by a rename, created or deleted is
 // heard of. A file whose folder does not exist (yet) is watched through the nearest folder above
 // it that does, and a file reached through a symbolic link also in the folder of its target.
+//
+// Watching other files keeps the watch of every folder still needed, so news that came in the
+// meantime (a file written while the overseer was reading it) is not lost with it; a folder
+// watched for the first time is news in itself, as its files may have changed before the watch
+// began.
 
 #include <map>
 #include <set>
@@ -26,17 +31,17 @@ public:
     // Becomes readable when one of the files may have changed; -1 without inotify.
     int signal() const { return m_fd; }
     // Takes what the signal brought, without waiting: true when a watched file may have changed
-    // since the last call.
+    // since the last call. The caller asks after each watch() too: a folder newly watched is
+    // news the signal does not bring.
     bool takeNews();
 
 private:
-    void unwatchAll();
-
     int m_fd = -1;
     std::vector<std::string> m_files;               // as last asked for
     std::map<int, std::set<std::string>> m_watched; // per watched folder, the names that matter
     bool m_complete = false;                        // every file of m_files is watched
-    bool m_stale = false; // a watched folder went away: watch() must look again
+    bool m_stale = false;                           // a watched folder went away: watch() must look again
+    bool m_newFolders = false; // watch() began to watch a folder since the last takeNews()
 };
 
 } // namespace rampello

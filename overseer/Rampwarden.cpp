@@ -156,10 +156,15 @@ void Rampwarden::planNextCheck()
         return;
     const int interval = m_overseer.parameters().interval;
     // Files whose changes would go unheard are looked at every interval.
-    if (!m_fileWatch.watch(m_overseer.filesRead()))
+    if (!m_fileWatch.watch(m_overseer.filesRead())) {
         m_checkTimer.start(interval);
-    else
-        m_checkTimer.start(std::max(interval, kQuietCheckMs));
+        return;
+    }
+    m_checkTimer.start(std::max(interval, kQuietCheckMs));
+    // A file written while the check read it, or in a folder watched only from now on, is looked
+    // at again one interval later; the signal brings no news of a newly watched folder.
+    if (m_fileWatch.takeNews())
+        newsCame();
 }
 
 void Rampwarden::checkAtEveryInterval()
