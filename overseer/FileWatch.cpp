@@ -72,8 +72,6 @@ bool FileWatch::watch(const std::vector<std::string>& files)
                 m_complete = false;
                 continue;
             }
-            if (!m_watched.contains(watch))
-                m_newFolders = true;
             watched[watch].insert(name);
         }
     }
@@ -115,8 +113,6 @@ bool FileWatch::takeNews()
     // the paths again.
     if (news)
         m_stale = true;
-    news = news || m_newFolders;
-    m_newFolders = false;
     return news;
 }
 

@@ -5,9 +5,8 @@
 // it that does, and a file reached through a symbolic link also in the folder of its target.
 //
 // Watching other files keeps the watch of every folder still needed, so news that came in the
-// meantime (a file written while the overseer was reading it) is not lost with it; a folder
-// watched for the first time is news in itself, as its files may have changed before the watch
-// began.
+// meantime (a file written while the overseer was reading it) is not lost with it. A file is
+// watched before it is read: a change before the watch began is then read.
 
 #include <map>
 #include <set>
@@ -31,8 +30,7 @@ public:
     // Becomes readable when one of the files may have changed; -1 without inotify.
     int signal() const { return m_fd; }
     // Takes what the signal brought, without waiting: true when a watched file may have changed
-    // since the last call. The caller asks after each watch() too: a folder newly watched is
-    // news the signal does not bring.
+    // since the last call.
     bool takeNews();
 
 private:
@@ -41,7 +39,6 @@ private:
     std::map<int, std::set<std::string>> m_watched; // per watched folder, the names that matter
     bool m_complete = false;                        // every file of m_files is watched
     bool m_stale = false;                           // a watched folder went away: watch() must look again
-    bool m_newFolders = false; // watch() began to watch a folder since the last takeNews()
 };
 
 } // namespace rampello

@@ -129,6 +129,10 @@ void Rampwarden::listenForNews()
         if (m_fileWatch.takeNews())
             newsCame();
     });
+    // Each file is watched before a check reads it, the start-up entry from now on: a write
+    // after the read is heard of, one before it is read.
+    m_fileWatch.watch(m_overseer.filesRead());
+    m_overseer.onFilesToRead = [this](const std::vector<std::string>& files) { m_fileWatch.watch(files); };
     m_checksOnNews = true;
     // What came before the descriptor was watched.
     if (m_overseer.takeOthersWrites())
@@ -156,15 +160,10 @@ void Rampwarden::planNextCheck()
         return;
     const int interval = m_overseer.parameters().interval;
     // Files whose changes would go unheard are looked at every interval.
-    if (!m_fileWatch.watch(m_overseer.filesRead())) {
+    if (!m_fileWatch.watch(m_overseer.filesRead()))
         m_checkTimer.start(interval);
-        return;
-    }
-    m_checkTimer.start(std::max(interval, kQuietCheckMs));
-    // A file written while the check read it, or in a folder watched only from now on, is looked
-    // at again one interval later; the signal brings no news of a newly watched folder.
-    if (m_fileWatch.takeNews())
-        newsCame();
+    else
+        m_checkTimer.start(std::max(interval, kQuietCheckMs));
 }
 
 void Rampwarden::checkAtEveryInterval()
