@@ -54,10 +54,13 @@ bool FileWatch::watch(const std::vector<std::string>& files)
         return false;
     if (files == m_files && !m_stale)
         return m_complete;
-    unwatchAll();
     m_files = files;
     m_stale = false;
     m_complete = true;
+    // A folder already watched keeps its watch (inotify gives back the same descriptor): events
+    // still queued for it are taken by the next takeNews() against the names that matter now.
+    // Dropping it first would throw those events away with it.
+    std::map<int, std::set<std::string>> watched;
     for (const std::string& file : files) {
         const auto places = placesOf(file);
         if (places.empty())
@@ -65,20 +68,18 @@ bool FileWatch::watch(const std::vector<std::string>& files)
         for (const auto& [folder, name] : places) {
             // A folder reached twice (two files in it, or a link and its target) gets one watch.
             const int watch = inotify_add_watch(m_fd, folder.c_str(), kFolderEvents);
-            if (watch < 0)
+            if (watch < 0) {
                 m_complete = false;
-            else
-                m_watched[watch].insert(name);
+                continue;
+            }
+            watched[watch].insert(name);
         }
     }
-    return m_complete;
-}
-
-void FileWatch::unwatchAll()
-{
     for (const auto& [watch, names] : m_watched)
-        inotify_rm_watch(m_fd, watch);
-    m_watched.clear();
+        if (!watched.contains(watch))
+            inotify_rm_watch(m_fd, watch);
+    m_watched = std::move(watched);
+    return m_complete;
 }
 
 bool FileWatch::takeNews()
@@ -98,7 +99,7 @@ bool FileWatch::takeNews()
                 news = true;
                 continue;
             }
-            // Events of folders no longer watched (their last words after unwatchAll) are old.
+            // Events of folders no longer watched (their last words after the watch ended) are old.
             const auto watched = m_watched.find(event->wd);
             if (watched == m_watched.end())
                 continue;

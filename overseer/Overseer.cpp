@@ -96,6 +96,8 @@ void Overseer::check()
         togglePause();
         return;
     }
+    if (onFilesToRead)
+        onFilesToRead(filesRead());
     const std::vector<std::string>& items = m_entryItems; // checking an item reads no entry
     const int count = m_display.MonitorCount();
     for (int i = 0; i < int(items.size()); ++i) {

@@ -42,6 +42,10 @@ public:
     std::function<void(const Notice&)> onNotice;
     // After each change between watching and paused.
     std::function<void(bool paused)> onPausedChanged;
+    // In each check, once the autoload value is read and before any curve file is: the files the
+    // check reads (filesRead()). A watch of the files set up here misses no write: what came
+    // before it, the check reads.
+    std::function<void(const std::vector<std::string>& files)> onFilesToRead;
 
     // One check: enumerate the monitors, read the autoload value and deal with each item. Runs
     // whether paused or not; the caller's timer decides when. On an unchanged desktop with

@@ -129,6 +129,10 @@ void Rampwarden::listenForNews()
         if (m_fileWatch.takeNews())
             newsCame();
     });
+    // Each file is watched before a check reads it, the start-up entry from now on: a write
+    // after the read is heard of, one before it is read.
+    m_fileWatch.watch(m_overseer.filesRead());
+    m_overseer.onFilesToRead = [this](const std::vector<std::string>& files) { m_fileWatch.watch(files); };
     m_checksOnNews = true;
     // What came before the descriptor was watched.
     if (m_overseer.takeOthersWrites())

@@ -1,8 +1,10 @@
-// The X11 backend against a real X server (Xvfb with two X screens).
+// The X11 backend against a real X server: Xvfb with two X screens, and Xorg with one X screen
+// of two outputs.
 
 #include "X11DisplayGamma.h"
 #include "MonitorTable.h"
 #include "Readable.h"
+#include "XorgDummyServer.h"
 #include "XvfbServer.h"
 
 #include "SimulatedDisplays.h"
@@ -55,6 +57,37 @@ TEST_F(X11Backend, RampsWrittenAreWhatTheServerHoldsAndReadsBack)
     server.setCrtcGamma(0, test::sampleRamp(12));
     ASSERT_TRUE(table.ReadFromLUT(0));
     EXPECT_EQ(table[0].origramparray, test::sampleRamp(12));
+}
+
+// As most desktops with several monitors are: one X screen, a CRTC per monitor.
+TEST(X11BackendOnOneXScreen, EachOutputIsAMonitorWhoseCrtcAloneGetsItsRamp)
+{
+    const test::XorgDummyServer server({{1024, 768}, {800, 600}});
+    ASSERT_EQ(server.monitorCount(), 2);
+    EXPECT_EQ(server.monitor(1).x, 1024) << "the second output is right of the first";
+    ASSERT_EQ(server.crtcGammaSize(0), 256);
+    ASSERT_EQ(server.crtcGammaSize(1), 256);
+    const auto backend = openX11DisplayGamma(server.display());
+    ASSERT_NE(backend, nullptr);
+    MonitorTable table(*backend);
+    table.FindMonitors();
+    ASSERT_EQ(table.count(), 2);
+    EXPECT_EQ(table[0].NameVideocard, "X screen 0");
+    EXPECT_EQ(table[1].NameVideocard, "X screen 0");
+    EXPECT_EQ(table[0].DDMon.DeviceName, "screen0/DUMMY0");
+    EXPECT_EQ(table[1].DDMon.DeviceName, "screen0/DUMMY1");
+
+    server.setCrtcGamma(0, test::sampleRamp(1));
+    server.setCrtcGamma(1, test::sampleRamp(2));
+    ASSERT_TRUE(table.ReadFromLUT(0));
+    ASSERT_TRUE(table.ReadFromLUT(1));
+    EXPECT_EQ(table[0].origramparray, test::sampleRamp(1));
+    EXPECT_EQ(table[1].origramparray, test::sampleRamp(2));
+
+    table[1].origramparray = test::sampleRamp(11);
+    ASSERT_TRUE(table.WriteToLUT(1));
+    EXPECT_EQ(server.crtcGamma(1), test::sampleRamp(11));
+    EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1)) << "the other CRTC of the screen is untouched";
 }
 
 TEST_F(X11Backend, AnUnchangedLayoutIsKeptAndAChangeIsSeenAtTheNextEnumeration)

@@ -1,6 +1,6 @@
-// The correction tool of a real Rampello on a real X server with two X screens, driven with the
-// mouse and keys as a user drives it (xdotool's XTest input). The server's CRTC gamma shows what
-// each monitor got.
+// The correction tool of a real Rampello on a real X server with two monitors (two X screens, or
+// where said also one X screen with two CRTCs), driven with the mouse and keys as a user drives it
+// (xdotool's XTest input). The server's CRTC gamma shows what each monitor got.
 
 #include "AutostartEntry.h"
 #include "BusNames.h"
@@ -9,13 +9,14 @@
 #include "RunningProgram.h"
 #include "SimulatedDisplays.h"
 #include "TextFile.h"
-#include "XvfbServer.h"
+#include "XServer.h"
 
 #include "SessionBus.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -28,7 +29,13 @@ using namespace std::chrono_literals;
 class CorrectionToolOnX : public testing::Test
 {
 protected:
-    test::XvfbServer server{{{1024, 768}, {1024, 768}}};
+    explicit CorrectionToolOnX(test::MonitorLayout layout = test::MonitorLayout::XScreens)
+        : m_server(test::startXServer(layout, {{1024, 768}, {1024, 768}}))
+    {
+    }
+
+    const std::unique_ptr<test::XServer> m_server;
+    const test::XServer& server = *m_server;
     test::TemporaryFolder home;
 
     // xdotool on the test's server, on X screen `screen`; its standard output.
@@ -55,14 +62,31 @@ protected:
     {
         xdotool({"mousemove", "--window", main, "120", std::to_string(heightOf(main) - 18), "click", "1"});
     }
+    // The X screen monitor 2 is part of.
+    int secondScreen() const { return server.monitor(1).screen; }
     // Shows monitor 2 in the main window (its tab "Монитор 2" sits below the first at the
-    // window's left edge) and opens its tool, which opens on X screen 2. The tool's window, or
-    // empty.
+    // window's left edge) and opens its tool, which opens on monitor 2's X screen. The tool's
+    // window, or empty.
     std::string openToolOfTheSecondMonitor(const std::string& main) const
     {
         xdotool({"mousemove", "--window", main, "14", "115", "click", "1"});
         clickCorrectionButton(main);
-        return window(" \\| X screen 1$", 1);
+        return window(" \\| X screen " + std::to_string(secondScreen()) + "$", secondScreen());
+    }
+    // Whether a window's middle lies on that monitor.
+    bool onMonitor(const std::string& window, int monitor) const
+    {
+        std::istringstream geometry(
+            xdotool({"getwindowgeometry", "--shell", window}, server.monitor(monitor).screen));
+        std::map<std::string, int> values;
+        for (std::string line; std::getline(geometry, line);)
+            if (const size_t equals = line.find('=');
+                equals != std::string::npos && line.rfind("WINDOW", 0) != 0)
+                values[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
+        const test::MonitorPlace& place = server.monitor(monitor);
+        const int middleX = values["X"] + values["WIDTH"] / 2, middleY = values["Y"] + values["HEIGHT"] / 2;
+        return middleX >= place.x && middleX < place.x + place.width && middleY >= place.y &&
+               middleY < place.y + place.height;
     }
     // Waits until the CRTC gamma of `screen` satisfies `condition`.
     bool waitForGamma(int screen, const std::function<bool(const tramparray&)>& condition) const
@@ -76,7 +100,15 @@ protected:
     }
 };
 
-TEST_F(CorrectionToolOnX, ToolOnTheSecondMonitorPreviewsThereAloneAndNoRestoresIt)
+// Monitor 2's tool, whether the monitors are X screens or outputs of one.
+class CorrectionToolOnLayouts : public CorrectionToolOnX,
+                                public testing::WithParamInterface<test::MonitorLayout>
+{
+protected:
+    CorrectionToolOnLayouts() : CorrectionToolOnX(GetParam()) {}
+};
+
+TEST_P(CorrectionToolOnLayouts, ToolOnTheSecondMonitorOpensAndPreviewsThereAloneAndNoRestoresIt)
 {
     server.setCrtcGamma(0, test::sampleRamp(1));
     server.setCrtcGamma(1, test::sampleRamp(2));
@@ -85,14 +117,16 @@ TEST_F(CorrectionToolOnX, ToolOnTheSecondMonitorPreviewsThereAloneAndNoRestoresI
     const std::string main = window("^Rampello v", 0);
     ASSERT_FALSE(main.empty()) << rampello.err();
 
-    // The tool opens on X screen 2, where monitor 2's test pattern will be.
+    // The tool opens on monitor 2, where its test pattern will be.
     ASSERT_GT(heightOf(main), 0);
     const std::string tool = openToolOfTheSecondMonitor(main);
-    ASSERT_FALSE(tool.empty()) << "no tool window on the second X screen\n" << rampello.err();
+    ASSERT_FALSE(tool.empty()) << "no tool window on the second monitor's X screen\n" << rampello.err();
+    EXPECT_TRUE(onMonitor(main, 0));
+    EXPECT_TRUE(onMonitor(tool, 1)) << "the tool opens on the monitor it corrects";
     std::this_thread::sleep_for(500ms); // the brightness channel is selected 100 ms after showing
-    xdotool({"windowfocus", "--sync", tool}, 1);
+    xdotool({"windowfocus", "--sync", tool}, secondScreen());
     for (int press = 0; press < 3; ++press)
-        xdotool({"key", "--clearmodifiers", "shift+Up"}, 1);
+        xdotool({"key", "--clearmodifiers", "shift+Up"}, secondScreen());
 
     const tramparray original = test::sampleRamp(2);
     // Brightness channel at point 128, shoulders 16 narrowed to 4 on the display: +96 at the
@@ -109,14 +143,17 @@ TEST_F(CorrectionToolOnX, ToolOnTheSecondMonitorPreviewsThereAloneAndNoRestoresI
 
     // Releasing the main window's button asks; "Нет" is the second button of the dialog.
     clickCorrectionButton(main);
-    const std::string question = window("^Закрытие инструмента монитора 2$", 1);
+    const std::string question = window("^Закрытие инструмента монитора 2$", secondScreen());
     ASSERT_FALSE(question.empty()) << rampello.err();
-    xdotool({"windowfocus", "--sync", question}, 1);
-    xdotool({"key", "Tab", "space"}, 1);
+    xdotool({"windowfocus", "--sync", question}, secondScreen());
+    xdotool({"key", "Tab", "space"}, secondScreen());
     EXPECT_TRUE(waitForGamma(1, [&](const tramparray& ramp) { return ramp == original; }))
         << "\"Нет\" puts the LUT read at opening back";
     EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CorrectionToolOnLayouts, testing::ValuesIn(test::kBothLayouts),
+                         test::LayoutName());
 
 // Under a window manager, the tool opens whole on its screen: its frame too, title bar and all.
 TEST_F(CorrectionToolOnX, UnderAWindowManagerItsTitleBarOpensOnTheScreen)
@@ -125,7 +162,8 @@ TEST_F(CorrectionToolOnX, UnderAWindowManagerItsTitleBarOpensOnTheScreen)
     test::RunningProgram windowManager("/usr/bin/openbox", {"--sm-disable"},
                                        {{"DISPLAY", display}, {"HOME", home.path()}});
     const auto managed = [&] {
-        return test::runProgram("/usr/bin/xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, {{"DISPLAY", display}})
+        return test::runProgram("/usr/bin/xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"},
+                                {{"DISPLAY", display}})
                    .out.find("window id") != std::string::npos;
     };
     for (int attempt = 0; attempt < 200 && !managed(); ++attempt)

@@ -8,7 +8,7 @@
 #include "RunningProgram.h"
 #include "SessionBus.h"
 #include "TextFile.h"
-#include "XvfbServer.h"
+#include "XServer.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -93,8 +93,18 @@ constexpr Acceleration kSlowSpeed{1, 2, 1};
 class PixlupeTest : public testing::Test
 {
 protected:
-    test::XvfbServer server{{{800, 600}}};
-    XClient x{server.display()};
+    // On Xvfb, one monitor; on one X screen of two CRTCs, the pointer is on the second monitor,
+    // and the first keeps the identity: the colour after the LUT is the second one's.
+    explicit PixlupeTest(test::MonitorLayout layout = test::MonitorLayout::XScreens)
+        : server(test::startXServer(layout, layout == test::MonitorLayout::XScreens
+                                                ? std::vector<test::ScreenSize>{{800, 600}}
+                                                : std::vector<test::ScreenSize>{{800, 600}, {800, 600}}))
+    {
+    }
+
+    const std::unique_ptr<test::XServer> server;
+    const int probed = server->monitorCount() - 1; // the monitor under the pointer
+    XClient x{server->display()};
     // A program folder of its own, where Pixlupe keeps Pixlupe.ini.
     test::TemporaryFolder folder;
     std::string program = folder.file("Pixlupe");
@@ -103,14 +113,16 @@ protected:
     {
         std::filesystem::copy_file(test::programPath("Pixlupe"), program);
         x.paintRoot(0x3080C0);
-        server.setCrtcGamma(0, invertingRamp());
+        for (int monitor = 0; monitor < probed; ++monitor)
+            server->setCrtcGamma(monitor, identityRamp());
+        server->setCrtcGamma(probed, invertingRamp());
         x.setAcceleration(kUserSpeed);
-        x.warpPointer(100, 100);
+        x.warpPointer(server->monitor(probed).x + 100, server->monitor(probed).y + 100);
     }
 
     std::map<std::string, std::string> environment() const
     {
-        return {{"DISPLAY", server.display()},
+        return {{"DISPLAY", server->display()},
                 {"RAMPELLO_DISPLAYS", ""},
                 {"QT_QPA_PLATFORM", "xcb"},
                 {"LC_ALL", "C"},
@@ -165,7 +177,15 @@ protected:
     }
 };
 
-TEST_F(PixlupeTest, ShowsTheScreenValueAndWhatTheCrtcRampSendsAndQuitsOverTheBus)
+// The colour after the LUT is the one of the CRTC that shows the point, whether the monitors are
+// X screens or outputs of one.
+class PixlupeOnLayouts : public PixlupeTest, public testing::WithParamInterface<test::MonitorLayout>
+{
+protected:
+    PixlupeOnLayouts() : PixlupeTest(GetParam()) {}
+};
+
+TEST_P(PixlupeOnLayouts, ShowsTheScreenValueAndWhatTheCrtcRampSendsAndQuitsOverTheBus)
 {
     const auto probe = start();
     // Ctrl+C: the screen colour under the pointer; Ctrl+Alt+C: the colour after the LUT.
@@ -176,7 +196,7 @@ TEST_F(PixlupeTest, ShowsTheScreenValueAndWhatTheCrtcRampSendsAndQuitsOverTheBus
     x.paintRoot(0xFF0010);
     tramparray ramp = invertingRamp();
     ramp[255] = 32768; // red 255 goes out as 128
-    server.setCrtcGamma(0, ramp);
+    server->setCrtcGamma(probed, ramp);
     EXPECT_EQ(copied("ctrl+c", "FF0010"), "FF0010");
     EXPECT_EQ(copied("ctrl+alt+c", "80FFEF"), "80FFEF");
 
@@ -190,6 +210,9 @@ TEST_F(PixlupeTest, ShowsTheScreenValueAndWhatTheCrtcRampSendsAndQuitsOverTheBus
     EXPECT_NE(settings.find("ShowMag=1"), std::string::npos) << settings;
     EXPECT_FALSE(test::sessionBus().isServiceRegistered(QString::fromLatin1(bus::kProbeService)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PixlupeOnLayouts, testing::ValuesIn(test::kBothLayouts),
+                         test::LayoutName());
 
 TEST_F(PixlupeTest, TerminatedWithTheMagnifierOpenItPutsThePointerSpeedBack)
 {

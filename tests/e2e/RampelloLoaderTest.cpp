@@ -8,6 +8,7 @@
 #include "RunningProgram.h"
 #include "SimulatedDisplays.h"
 #include "TextFile.h"
+#include "XServer.h"
 #include "XvfbServer.h"
 
 #include "SessionBus.h"
@@ -205,19 +206,24 @@ TEST_F(RampelloLoader, WaitsTheDelayOfTheSettingsBeforeTouchingALut)
     EXPECT_EQ(displays.ramp("one"), sampleRamp(1));
 }
 
-TEST_F(RampelloLoader, StartsRampwardenWithItsIntervalWhenAskedOnAnXDisplay)
+// Each monitor's CRTC gets its file, whether the monitors are X screens or outputs of one.
+class RampelloLoaderOnX : public RampelloLoader, public testing::WithParamInterface<test::MonitorLayout>
+{
+};
+
+TEST_P(RampelloLoaderOnX, LoadsEachMonitorAndStartsRampwardenWithItsIntervalWhenAsked)
 {
     writeSettings("IsDelay=0\r\nRampwarden=1\r\nTimerLoad=3\r\nRampwardenForceLoad=1\r\n");
-    test::XvfbServer server{{{1024, 768}, {800, 600}}};
-    server.setCrtcGamma(0, identityRamp());
-    server.setCrtcGamma(1, identityRamp());
+    const std::unique_ptr<test::XServer> server = test::startXServer(GetParam(), {{1024, 768}, {800, 600}});
+    server->setCrtcGamma(0, identityRamp());
+    server->setCrtcGamma(1, identityRamp());
     ASSERT_EQ(overseerProcess(0ms), 0u);
 
     EXPECT_EQ(rampelloAsTheSessionRunsIt({"SECOND", "FIRST"},
-                                         {{"RAMPELLO_DISPLAYS", ""}, {"DISPLAY", server.display()}}),
+                                         {{"RAMPELLO_DISPLAYS", ""}, {"DISPLAY", server->display()}}),
               0);
-    EXPECT_EQ(server.crtcGamma(0), sampleRamp(2));
-    EXPECT_EQ(server.crtcGamma(1), sampleRamp(1));
+    EXPECT_EQ(server->crtcGamma(0), sampleRamp(2));
+    EXPECT_EQ(server->crtcGamma(1), sampleRamp(1));
 
     const uint overseer = overseerProcess();
     ASSERT_NE(overseer, 0u) << "Rampwarden did not start";
@@ -225,6 +231,9 @@ TEST_F(RampelloLoader, StartsRampwardenWithItsIntervalWhenAskedOnAnXDisplay)
               (std::vector<std::string>{test::programPath("Rampwarden"), "/t3000", "/f"}));
     EXPECT_TRUE(logEntries().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RampelloLoaderOnX, testing::ValuesIn(test::kBothLayouts),
+                         test::LayoutName());
 
 TEST_F(RampelloLoader, LeavesARunningRampwardenAloneAndLogsAMissingOne)
 {

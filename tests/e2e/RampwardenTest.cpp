@@ -175,11 +175,15 @@ class RampwardenOnX : public testing::Test
 protected:
     // `serverOptions`: Xvfb's, besides its two screens.
     explicit RampwardenOnX(const std::vector<std::string>& serverOptions = {})
-        : server({{1024, 768}, {800, 600}}, serverOptions)
+        : server(std::make_unique<test::XvfbServer>(kMonitors, serverOptions))
     {
     }
+    explicit RampwardenOnX(test::MonitorLayout layout) : server(test::startXServer(layout, kMonitors)) {}
 
-    test::XvfbServer server;
+    static inline const std::vector<test::ScreenSize> kMonitors = {{1024, 768}, {800, 600}};
+    const std::unique_ptr<test::XServer> server;
+    // For switching outputs, which the cases do on Xvfb.
+    test::XvfbServer& xvfb() const { return dynamic_cast<test::XvfbServer&>(*server); }
     test::TemporaryFolder folder;
     AutostartEntry entry{folder.file("config/autostart/Rampello.desktop")};
     std::string first = folder.file("first monitor.crv3");
@@ -192,13 +196,13 @@ protected:
         writeFileAtomically(first, test::crv3Text(sampleRamp(1)));
         writeFileAtomically(second, test::crv3Text(sampleRamp(2)));
         ASSERT_TRUE(entry.write(autoloadValue("/opt/rampello/Rampello", {{first, true}, {second, true}})));
-        server.setCrtcGamma(0, identityRamp());
-        server.setCrtcGamma(1, identityRamp());
+        server->setCrtcGamma(0, identityRamp());
+        server->setCrtcGamma(1, identityRamp());
     }
 
     std::map<std::string, std::string> environment() const
     {
-        return {{"DISPLAY", server.display()},
+        return {{"DISPLAY", server->display()},
                 {"XDG_CONFIG_HOME", folder.file("config")},
                 {"RAMPELLO_DISPLAYS", ""},
                 {"QT_QPA_PLATFORM", ""},
@@ -220,17 +224,24 @@ protected:
         return program;
     }
 
-    // Waits for both screens to hold these ramps. The wait is generous: on a busy machine with
+    // Waits for both monitors to hold these ramps. The wait is generous: on a busy machine with
     // two cores a few intervals of 200 ms can take seconds.
     bool screensHold(const tramparray& screen0, const tramparray& screen1,
                      std::chrono::milliseconds timeout = 15s)
     {
         return processEventsUntil(
-            [&] { return server.crtcGamma(0) == screen0 && server.crtcGamma(1) == screen1; }, timeout);
+            [&] { return server->crtcGamma(0) == screen0 && server->crtcGamma(1) == screen1; }, timeout);
     }
 };
 
-TEST_F(RampwardenOnX, RestoresTheFileRampThatAnotherProgramChanged)
+// What holds whether the monitors are X screens or outputs of one.
+class RampwardenOnLayouts : public RampwardenOnX, public testing::WithParamInterface<test::MonitorLayout>
+{
+protected:
+    RampwardenOnLayouts() : RampwardenOnX(GetParam()) {}
+};
+
+TEST_P(RampwardenOnLayouts, RestoresTheFileRampThatAnotherProgramChanged)
 {
     const auto rampwarden = startRampwarden();
     EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}}));
@@ -239,9 +250,9 @@ TEST_F(RampwardenOnX, RestoresTheFileRampThatAnotherProgramChanged)
     ASSERT_TRUE(processEventsUntil(
         [&] { return notifications.bodies().size() == 2; })); // both restored at the first check
 
-    // A game sets its own ramp on the second screen.
+    // A game sets its own ramp on the second monitor.
     notifications.calls.clear();
-    server.setCrtcGamma(1, sampleRamp(9));
+    server->setCrtcGamma(1, sampleRamp(9));
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
     ASSERT_TRUE(processEventsUntil([&] { return !notifications.bodies().empty(); }));
     EXPECT_TRUE(notifications.bodies()[0].starts_with("Content LUT № 2\n- video card "))
@@ -257,19 +268,19 @@ TEST_F(RampwardenOnX, BetweenNewsAnUnchangedDesktopCostsItNoLutReads)
     ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
 
     // Ten intervals with nothing changed: no program, Rampwarden included, reads a LUT.
-    const auto reads = X11RequestRecord::open(server.display(),
-                                              {{"RANDR", XCB_RANDR_GET_CRTC_GAMMA, XCB_RANDR_GET_CRTC_GAMMA}});
+    const auto reads = X11RequestRecord::open(
+        server->display(), {{"RANDR", XCB_RANDR_GET_CRTC_GAMMA, XCB_RANDR_GET_CRTC_GAMMA}});
     ASSERT_NE(reads, nullptr);
     processEventsUntil([] { return false; }, 2s);
     EXPECT_EQ(reads->takeRequests(), 0);
 
     // Another program's write is news: the check it brings restores the file's LUT.
-    server.setCrtcGamma(1, sampleRamp(9));
+    server->setCrtcGamma(1, sampleRamp(9));
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
     EXPECT_GT(reads->takeRequests(), 0);
 }
 
-TEST_F(RampwardenOnX, FilesChangedWhileItRunsAreUsedAtTheNextCheck)
+TEST_P(RampwardenOnLayouts, FilesChangedWhileItRunsAreUsedAtTheNextCheck)
 {
     const auto rampwarden = startRampwarden();
     ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
@@ -289,6 +300,9 @@ TEST_F(RampwardenOnX, FilesChangedWhileItRunsAreUsedAtTheNextCheck)
     EXPECT_TRUE(screensHold(sampleRamp(6), sampleRamp(3))) << rampwarden->err();
 }
 
+INSTANTIATE_TEST_SUITE_P(Layouts, RampwardenOnLayouts, testing::ValuesIn(test::kBothLayouts),
+                         test::LayoutName());
+
 // An X server that cannot tell of other programs' writes (no RECORD): the LUTs are read at
 // every interval.
 class RampwardenOnXWithoutRecord : public RampwardenOnX
@@ -301,7 +315,7 @@ TEST_F(RampwardenOnXWithoutRecord, ReadsTheLutsAtEveryIntervalAndRestores)
 {
     const auto rampwarden = startRampwarden();
     ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
-    server.setCrtcGamma(1, sampleRamp(9));
+    server->setCrtcGamma(1, sampleRamp(9));
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
     writeFileAtomically(second, test::crv3Text(sampleRamp(3)));
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(3))) << rampwarden->err();
@@ -370,7 +384,7 @@ TEST_F(RampwardenOnX, SleepPausesItAndWakingUpResumesIt)
     EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {0, 1}, {0, 0}}));
 
     // Watching again: a changed ramp is restored.
-    server.setCrtcGamma(0, sampleRamp(9));
+    server->setCrtcGamma(0, sampleRamp(9));
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
 }
 
@@ -379,7 +393,7 @@ TEST_F(RampwardenOnX, AMonitorUnpluggedOrPluggedInIsDealtWithAtOnce)
     // Ten minutes between checks: whatever happens within the test comes from RandR's reports.
     const auto rampwarden = startRampwarden({}, "/t600000");
 
-    server.setOutputEnabled(1, false);
+    xvfb().setOutputEnabled(1, false);
     const auto warned = [&] {
         const auto bodies = notifications.bodies();
         return std::ranges::any_of(bodies, [](const std::string& body) {
@@ -387,12 +401,12 @@ TEST_F(RampwardenOnX, AMonitorUnpluggedOrPluggedInIsDealtWithAtOnce)
         });
     };
     EXPECT_TRUE(processEventsUntil(warned)) << rampwarden->err();
-    EXPECT_EQ(server.crtcGamma(0), sampleRamp(1)) << "the monitor left is checked";
+    EXPECT_EQ(server->crtcGamma(0), sampleRamp(1)) << "the monitor left is checked";
 
     // Back, with a neutral LUT as after plugging in: it gets its file. The LUT is set before the
     // output comes back; set after, it could land after the check that the news brings.
-    server.setCrtcGamma(1, identityRamp());
-    server.setOutputEnabled(1, true);
+    server->setCrtcGamma(1, identityRamp());
+    xvfb().setOutputEnabled(1, true);
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
 }
 
@@ -435,7 +449,7 @@ TEST_F(RampwardenOnX, ANonIntegerIntervalEndsItWithoutStarting)
     EXPECT_NE(run.err.find("\"/t1s\""), std::string::npos) << run.err;
     processEventsUntil([] { return false; }, 300ms);
     EXPECT_TRUE(rampello.notices().empty());
-    EXPECT_EQ(server.crtcGamma(0), identityRamp());
+    EXPECT_EQ(server->crtcGamma(0), identityRamp());
 }
 
 // ---- the tray as a status notifier item
@@ -688,9 +702,9 @@ TEST_F(RampwardenInThePanel, ItsMenuPausesAndResumesAndThePanelIsTold)
     expectRenders(iconPixmaps(), "MAINICONSTOP");
 
     // Paused: a game's ramp stays for several intervals.
-    server.setCrtcGamma(1, sampleRamp(9));
+    server->setCrtcGamma(1, sampleRamp(9));
     processEventsUntil([] { return false; }, 1500ms);
-    EXPECT_EQ(server.crtcGamma(1), sampleRamp(9));
+    EXPECT_EQ(server->crtcGamma(1), sampleRamp(9));
 
     // A left click on the icon resumes.
     EXPECT_EQ(call(QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
@@ -803,8 +817,8 @@ TEST_F(RampwardenInThePanel, TheHotKeyForcesALoadAtOnce)
 {
     // Ten minutes between checks: only the hot key can load the files within the test.
     const auto rampwarden = startRampwarden({}, "/t600000");
-    server.setCrtcGamma(0, sampleRamp(9));
-    test::xdotool(server.display(), {"key", "ctrl+alt+shift+z"});
+    server->setCrtcGamma(0, sampleRamp(9));
+    test::xdotool(server->display(), {"key", "ctrl+alt+shift+z"});
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
     EXPECT_TRUE(processEventsUntil([&] {
         const auto bodies = notifications.bodies();
@@ -893,7 +907,7 @@ TEST_P(RampwardenWithoutAPanelHost, DocksItsIconInTheXTrayFromTheTrayPart)
     std::optional<WatcherStandIn> watcher;
     if (GetParam().watcher)
         watcher.emplace(GetParam().hostRegistered);
-    XTrayStandIn xTray(server.display());
+    XTrayStandIn xTray(server->display());
     const auto rampwarden = startRampwarden();
     EXPECT_TRUE(processEventsUntil([&] { return !xTray.dockRequests().empty(); })) << rampwarden->err();
     EXPECT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
@@ -928,7 +942,7 @@ TEST_P(RampwardenWhenItsXServerEnds, EndsToo)
         watcher.emplace();
     const auto rampwarden = startRampwarden();
     ASSERT_TRUE(screensHold(sampleRamp(1), sampleRamp(2))) << rampwarden->err();
-    ASSERT_EQ(::kill(server.pid(), SIGTERM), 0);
+    ASSERT_EQ(::kill(server->pid(), SIGTERM), 0);
     ASSERT_TRUE(processEventsUntil([&] { return rampwarden->waitForExit(0ms).has_value(); }, 20s))
         << rampwarden->err();
     EXPECT_EQ(rampwarden->waitForExit(0ms), 1) << rampwarden->err();

@@ -29,7 +29,7 @@ struct WatchRow
 {
     const char* name;
     std::function<void(const std::string& folder)> before; // the files as they are when watching starts
-    const char* watched;                                    // relative to the folder
+    const char* watched;                                   // relative to the folder
     std::function<void(const std::string& folder)> change;
     bool heard;
 };
@@ -68,8 +68,9 @@ const WatchRow kWatchRows[] = {
          writeFileAtomically(f + "/c.crv3", "1");
      },
      false},
-    {"another_folder_created_above_a_missing_one", [](const std::string&) {}, "config/autostart/Rampello.desktop",
-     [](const std::string& f) { fs::create_directories(f + "/cache"); }, false},
+    {"another_folder_created_above_a_missing_one", [](const std::string&) {},
+     "config/autostart/Rampello.desktop", [](const std::string& f) { fs::create_directories(f + "/cache"); },
+     false},
 };
 
 class FileChanges : public testing::TestWithParam<WatchRow>
@@ -125,6 +126,81 @@ TEST(FileWatch, FollowsTheFilesAsTheyComeAndGo)
     fs::create_directories(folder.file("config/autostart"));
     EXPECT_TRUE(watch.takeNews());
 }
+
+// What happens to a watched file between one takeNews() and the next watch(): the overseer reads
+// the files, and only then watches the files it has just read. A write in that time must not be
+// lost with the watch of the files before.
+struct RewatchRow
+{
+    const char* name;
+    // After the first watch and its news are taken; the watch then follows `watchedThen`.
+    std::function<void(FileWatch& watch, const std::string& folder)> meanwhile;
+    std::vector<const char*> watchedThen; // relative to the folder
+    bool heard;
+};
+
+const RewatchRow kRewatchRows[] = {
+    {"written_in_place_as_the_files_to_watch_change",
+     [](FileWatch&, const std::string& f) { append(f + "/a.crv3", "2"); },
+     {"a.crv3", "b.crv3"},
+     true},
+    {"written_again_after_news_before_watching_again",
+     [](FileWatch& watch, const std::string& f) {
+         append(f + "/a.crv3", "2");
+         ASSERT_TRUE(watch.takeNews());
+         append(f + "/a.crv3", "3");
+     },
+     {"a.crv3"},
+     true},
+    {"written_as_the_link_to_it_changes_its_target",
+     [](FileWatch&, const std::string& f) {
+         fs::create_directories(f + "/elsewhere");
+         writeFileAtomically(f + "/elsewhere/a.crv3", "1");
+         fs::remove(f + "/link.crv3");
+         fs::create_symlink(f + "/elsewhere/a.crv3", f + "/link.crv3");
+     },
+     {"a.crv3", "link.crv3"},
+     true},
+    {"nothing_written_as_the_files_to_watch_change",
+     [](FileWatch&, const std::string&) {},
+     {"a.crv3", "b.crv3"},
+     false},
+    {"another_file_written_as_the_files_to_watch_change",
+     [](FileWatch&, const std::string& f) { append(f + "/c.crv3", "2"); },
+     {"a.crv3", "b.crv3"},
+     false},
+};
+
+class ChangesBeforeWatchingAgain : public testing::TestWithParam<RewatchRow>
+{
+};
+
+TEST_P(ChangesBeforeWatchingAgain, AreHeardOfAfterTheWatchFollowsTheFiles)
+{
+    const RewatchRow& row = GetParam();
+    const test::TemporaryFolder folder;
+    for (const char* name : {"a.crv3", "b.crv3", "c.crv3"})
+        writeFileAtomically(folder.file(name), "1");
+    fs::create_symlink(folder.file("c.crv3"), folder.file("link.crv3"));
+    FileWatch watch;
+    ASSERT_TRUE(watch.watch({folder.file("a.crv3"), folder.file("link.crv3")}));
+    ASSERT_FALSE(watch.takeNews());
+
+    row.meanwhile(watch, folder.path());
+    std::vector<std::string> files;
+    for (const char* name : row.watchedThen)
+        files.push_back(folder.file(name));
+    ASSERT_TRUE(watch.watch(files));
+    EXPECT_EQ(watch.takeNews(), row.heard);
+    EXPECT_FALSE(watch.takeNews()) << "news is taken once";
+
+    // The files watched then are heard of from now on.
+    ASSERT_TRUE(watch.watch(files));
+    append(files.back(), "4");
+    EXPECT_TRUE(watch.takeNews());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangesBeforeWatchingAgain, testing::ValuesIn(kRewatchRows), test::RowName());
 
 TEST(FileWatch, ItsSignalTellsOfNews)
 {

@@ -267,6 +267,31 @@ TEST_F(OverseerCheck, DifferencesFilesRecordTheDifferingPointsOnlyWhenSomethingD
     EXPECT_EQ(notices, std::vector<Notice>{restoreNotice(1, "Card One", "Monitor One")});
 }
 
+// Rampwarden watches the files a check reads before the check reads them. A file written at the
+// moment its watch begins is then read by that check: the hook writes one as it is called.
+TEST_F(OverseerCheck, TheFilesToReadAreToldBeforeAnyCurveFileIsRead)
+{
+    setItems({{first, true}, {second, true}});
+    auto watcher = overseer();
+    std::vector<std::vector<std::string>> told;
+    watcher->onFilesToRead = [&](const std::vector<std::string>& files) {
+        told.push_back(files);
+        writeFileAtomically(second, test::crv3Text(sampleRamp(5)));
+    };
+    watcher->check();
+    EXPECT_EQ(told, (std::vector<std::vector<std::string>>{{entry.path(), first, second}}));
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(5)) << "written as its watch began: read by this check";
+
+    // The autoload value now names another file: the files told are those it names.
+    const std::string third = folder.file("third.crv3");
+    writeFileAtomically(third, test::crv3Text(sampleRamp(6)));
+    setItems({{third, true}, {second, false}});
+    told.clear();
+    watcher->check();
+    EXPECT_EQ(told, (std::vector<std::vector<std::string>>{{entry.path(), third}}));
+    EXPECT_EQ(displays.ramp("one"), sampleRamp(6));
+}
+
 TEST_F(OverseerCheck, AMissingAutoloadValuePausesWithItsNotice)
 {
     const Notice noAutoload{NoticeKind::Warning,

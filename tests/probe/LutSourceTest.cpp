@@ -3,6 +3,7 @@
 #include "LutSource.h"
 #include "SimulatedDisplays.h"
 #include "X11DisplayGamma.h"
+#include "XorgDummyServer.h"
 #include "XvfbServer.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,22 @@ TEST(LutSource, OnX11ReadsTheCrtcThatShowsThePoint)
     EXPECT_FALSE(gamma->MonitorAt(-1, 10));
     LutSource source(*gamma);
     EXPECT_EQ(source.read(320, 240, 0), sampleRamp(4));
+}
+
+TEST(LutSource, OnOneXScreenOfSeveralCrtcsReadsTheCrtcThatShowsThePoint)
+{
+    const test::XorgDummyServer server({{640, 480}, {800, 600}});
+    server.setCrtcGamma(0, sampleRamp(4));
+    server.setCrtcGamma(1, sampleRamp(5));
+    const auto gamma = openX11DisplayGamma(server.display());
+    ASSERT_TRUE(gamma);
+    ASSERT_TRUE(gamma->MonitorAt(700, 10));
+    EXPECT_EQ(gamma->MonitorAt(700, 10)->DeviceName, "screen0/DUMMY1");
+    EXPECT_FALSE(gamma->MonitorAt(100, 500)) << "below the first monitor, beside the taller second";
+    LutSource source(*gamma);
+    EXPECT_EQ(source.read(639, 479, 0), sampleRamp(4));
+    EXPECT_EQ(source.read(640, 0, 0), sampleRamp(5));
+    EXPECT_EQ(source.read(1439, 599, 0), sampleRamp(5));
 }
 
 } // namespace

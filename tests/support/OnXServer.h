@@ -17,7 +17,7 @@
 namespace rampello::test {
 
 // The X server rather than simulated displays or another platform; settings and data in `home`.
-inline std::map<std::string, std::string> onServer(const XvfbServer& server, const TemporaryFolder& home)
+inline std::map<std::string, std::string> onServer(const XServer& server, const TemporaryFolder& home)
 {
     return {{"DISPLAY", server.display()},
             {"RAMPELLO_DISPLAYS", ""},
