@@ -243,6 +243,8 @@ TEST_F(CorrectionKeysInLayouts, TheShoulderMarksFollowATypedShoulder)
     auto* left = tool->findChild<QSpinBox*>("EditLeftShoulder");
     auto* right = tool->findChild<QSpinBox*>("EditRightShoulder");
     const int rightBefore = right->value();
+    QApplication::processEvents(); // the graphs of the opening are drawn
+    ASSERT_EQ(mark(tool, "Л.плечо"), 128 - left->value());
     // Shift+"<" (Shift+Б) to the left shoulder, its text replaced with 40.
     test::pressKey(Layout::Russian, PhysicalKey::LessThan, Qt::ShiftModifier);
     ASSERT_EQ(focusName(), "EditLeftShoulder");
