@@ -15,7 +15,9 @@ std::vector<int> AutoloadNow::load(const std::optional<std::string>& entryValue,
     LutFileLoader loader(monitors, log);
     const std::vector<std::string> items = autoloadItems(*entryValue);
     for (size_t m = 0; m < items.size(); ++m) {
-        if (int(m) > monitors.count() - 1) {
+        // The displays count, not the table: test tabs and files read onto them add entries
+        // with no display behind them.
+        if (int(m) > monitors.displayCount() - 1) {
             log.append(LoaderTexts::fewerMonitorsText().toStdString());
             break;
         }

@@ -15,7 +15,7 @@ class AutoloadNow
 {
 public:
     // Loads the items of `entryValue` (nothing when it is missing or empty): "-" and missing files
-    // are skipped and still count; more items than monitors appends the fewer-monitors warning to
+    // are skipped and still count; more items than displays appends the fewer-monitors warning to
     // `log` and stops. Problems of a file or a write go to the log. Returns the indices of the
     // monitors whose LUT now holds their file.
     static std::vector<int> load(const std::optional<std::string>& entryValue, MonitorTable& monitors,

@@ -923,6 +923,9 @@ void MainWindow::openCorrectionWindow()
         form->show();
         if (monitor.VisCalVal.Dop_Panel)
             tool.setExtraPanelOpen(true);
+        // Maximised over its restored rectangle, once the panel has widened that one.
+        if (m_settings.toolWindows.MemPos && monitor.VisCalVal.WinPlace.state == ShowState::Maximized)
+            form->setWindowState(form->windowState() | Qt::WindowMaximized);
         tool.openTestTables();
     } catch (const std::exception& error) {
         delete form;

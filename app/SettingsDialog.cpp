@@ -239,6 +239,13 @@ QWidget* SettingsDialog::buildMainWindowPage()
     m_checkHints = checkBox(tr("Включить подсказки"), "CheckHints");
     m_checkSkins = checkBox(tr("Включить стили"), "CheckSkins");
     m_checkExtendedBorders = checkBox(tr("Включить расширенный стиль границ окон"), "CheckExtendedBorders");
+    if (!Skins::kDrawsWindowBorders) {
+        const QString reason = tr("Границы окон на этой платформе рисует оконный менеджер,<br>а не стиль "
+                                  "программы: настройка не действует");
+        setHint(m_checkExtendedBorders, reason);
+        m_checkExtendedBorders->setAccessibleDescription(
+            QTextDocumentFragment::fromHtml(reason).toPlainText().simplified());
+    }
     auto* skinLabel = new QLabel(tr("Выбор стиля:"));
     m_comboSkin = named(new QComboBox, "ComboSkin");
     m_comboSkin->setAccessibleName(skinLabel->text());
@@ -283,7 +290,7 @@ QWidget* SettingsDialog::buildMainWindowPage()
             m_main.settings().setHints(on);
     });
     connect(m_checkSkins, &QCheckBox::toggled, this, [this](bool on) {
-        m_checkExtendedBorders->setEnabled(on);
+        m_checkExtendedBorders->setEnabled(on && Skins::kDrawsWindowBorders);
         m_comboSkin->setEnabled(on);
         if (!m_filling)
             m_main.settings().setSkins(on);
@@ -336,7 +343,7 @@ QWidget* SettingsDialog::buildToolWindowsPage()
     m_spinWidth = named(new QSpinBox, "SpinWidth");
     m_spinHeight = named(new QSpinBox, "SpinHeight");
     for (QSpinBox* field : {m_spinWidth, m_spinHeight}) {
-        field->setRange(0, 500);
+        field->setRange(50, 500);
         field->setSingleStep(2);
         field->setValue(50);
     }
@@ -614,7 +621,7 @@ void SettingsDialog::showOptions()
     m_checkHints->setChecked(model.Hints());
     m_checkSkins->setChecked(model.Skins());
     m_checkExtendedBorders->setChecked(model.ExtendedBorders());
-    m_checkExtendedBorders->setEnabled(model.Skins());
+    m_checkExtendedBorders->setEnabled(model.Skins() && Skins::kDrawsWindowBorders);
     m_comboSkin->setEnabled(model.Skins());
     fillSkins();
     m_checkAxes->setChecked(model.Axes());

@@ -11,6 +11,9 @@ class Skins
 {
 public:
     static constexpr char kInternalSkinName[] = "Cold (internal)";
+    // Whether a skin can draw the windows' borders ("Включить расширенный стиль границ окон"). On
+    // X11 and Wayland the window manager draws them: the option is kept for the settings file only.
+    static constexpr bool kDrawsWindowBorders = false;
 
     // The program folder's "Skins" folder when it exists, else the program folder itself.
     static QString skinFolder(const QString& programFolder);

@@ -34,6 +34,7 @@ void MonitorTable::FindMonitors()
                 onMonitorFailed(monitor, error.what());
         });
     m_monitors.resize(size_t(entries));
+    m_displayCount = entries;
 }
 
 bool MonitorTable::ReadFromLUT(int Monit, int* errorCode)

@@ -65,6 +65,8 @@ public:
     void extendTo(int index);
 
     int count() const { return int(m_monitors.size()); }
+    // The displays the last enumeration found: the first entries, without the test tabs' ones.
+    int displayCount() const { return m_displayCount; }
     bool contains(int index) const { return index >= 0 && index < count(); }
     TMyMonitor& operator[](int index) { return m_monitors[size_t(index)]; }
     const TMyMonitor& operator[](int index) const { return m_monitors[size_t(index)]; }
@@ -74,6 +76,7 @@ public:
 private:
     DisplayGamma& m_display;
     TMyMonitors m_monitors;
+    int m_displayCount = 0;
 };
 
 } // namespace rampello

@@ -23,18 +23,26 @@ constexpr int kCyrillicR = 0x41A;      // К
 constexpr int kCyrillicC = 0x421;      // С
 constexpr int kCyrillicS = 0x42B;      // Ы
 constexpr int kCyrillicA = 0x424;      // Ф
+constexpr int kCyrillicI = 0x428;      // Ш
 constexpr int kCyrillicComma = 0x411;  // Б, on the "<" key
 constexpr int kCyrillicPeriod = 0x42E; // Ю, on the ">" key
 constexpr int kCyrillicTilde = 0x401;  // Ё, left of 1
 constexpr int kNumeroSign = 0x2116;    // № on Shift+3
 
-bool commaKey(int key)
+// The point keys are the keys labelled "<" and ">", not the characters "," and ".": a Russian
+// layout types its comma with Shift+"/", and the keypad's decimal key types either. Only a key
+// event without a scan code (one a program made) is told by its character.
+bool commaKey(int key, Qt::KeyboardModifiers modifiers, KeyPlace place)
 {
-    return is(key, {Qt::Key_Comma, Qt::Key_Less, kCyrillicComma});
+    if (place != KeyPlace::Unknown)
+        return place == KeyPlace::LessThan;
+    return !(modifiers & Qt::KeypadModifier) && is(key, {Qt::Key_Comma, Qt::Key_Less, kCyrillicComma});
 }
-bool periodKey(int key)
+bool periodKey(int key, Qt::KeyboardModifiers modifiers, KeyPlace place)
 {
-    return is(key, {Qt::Key_Period, Qt::Key_Greater, kCyrillicPeriod});
+    if (place != KeyPlace::Unknown)
+        return place == KeyPlace::GreaterThan;
+    return !(modifiers & Qt::KeypadModifier) && is(key, {Qt::Key_Period, Qt::Key_Greater, kCyrillicPeriod});
 }
 bool tildeKey(int key)
 {
@@ -76,7 +84,27 @@ int digitOf(int key)
 
 } // namespace
 
-std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifiers modifiers)
+KeyPlace keyPlace(quint32 nativeScanCode)
+{
+#ifdef Q_OS_WIN
+    // Set 1 scan codes of the keys labelled "<" and ">".
+    constexpr quint32 kLessThanKey = 0x33;
+    constexpr quint32 kGreaterThanKey = 0x34;
+#else
+    // X11 and Wayland hand over the XKB key code: the evdev code + 8, the same for every layout.
+    constexpr quint32 kLessThanKey = 51 + 8;
+    constexpr quint32 kGreaterThanKey = 52 + 8;
+#endif
+    if (nativeScanCode == 0)
+        return KeyPlace::Unknown;
+    if (nativeScanCode == kLessThanKey)
+        return KeyPlace::LessThan;
+    if (nativeScanCode == kGreaterThanKey)
+        return KeyPlace::GreaterThan;
+    return KeyPlace::Other;
+}
+
+std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifiers modifiers, KeyPlace place)
 {
     using C = CorrectionCommand;
     const Qt::KeyboardModifiers held =
@@ -98,8 +126,8 @@ std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifier
             return up ? C::ValueUpStep : C::ValueDownStep;
         return std::nullopt;
     }
-    if (commaKey(key) || periodKey(key)) {
-        const bool forward = periodKey(key);
+    if (commaKey(key, modifiers, place) || periodKey(key, modifiers, place)) {
+        const bool forward = periodKey(key, modifiers, place);
         if (none)
             return forward ? C::PointUp : C::PointDown;
         if (ctrl)
@@ -172,6 +200,12 @@ std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifier
     if (ctrl && letter(Qt::Key_A, kCyrillicA))
         return C::SelectAll;
     return std::nullopt;
+}
+
+bool isPipetteKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    return (key == Qt::Key_I || key == kCyrillicI) && (held == Qt::NoModifier || held == Qt::ControlModifier);
 }
 
 bool isPointKey(CorrectionCommand command)

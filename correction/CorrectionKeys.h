@@ -1,10 +1,11 @@
 #pragma once
 // The keyboard map of the correction window: which command a key press stands for. The keys are
-// those of the keyboard's positions: "," and "." are the keys labelled "<" and ">", "~" the key
-// left of 1, so Shift+1 is also "!", and a Russian layout's letters count as the Latin ones on
-// the same keys.
+// those of the keyboard's positions: "," and "." are the keys labelled "<" and ">" (Б and Ю in a
+// Russian layout) wherever a layout puts its comma and period, "~" the key left of 1, so Shift+1
+// is also "!", and a Russian layout's letters count as the Latin ones on the same keys.
 
 #include <Qt>
+#include <QtGlobal>
 #include <optional>
 
 namespace rampello {
@@ -60,8 +61,24 @@ enum class CorrectionCommand
     ResetBend,   // Ctrl+Shift+5: "Х", the full chart and the grey point
 };
 
+// Where a key sits on the keyboard, as far as the map names keys by their place.
+enum class KeyPlace
+{
+    Unknown, // a key event made by a program (no scan code): told by what it types
+    LessThan,
+    GreaterThan,
+    Other,
+};
+
+// The place of the key with this native scan code (what the platform's key events carry).
+KeyPlace keyPlace(quint32 nativeScanCode);
+
 // The command of a key press; nothing for keys the window leaves to its controls.
-std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifiers modifiers);
+std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifiers modifiers,
+                                                   KeyPlace place = KeyPlace::Unknown);
+
+// True for I and Ctrl+I (Ш in a Russian layout): the pixel probe on or off.
+bool isPipetteKey(int key, Qt::KeyboardModifiers modifiers);
 
 // True for the commands that move the current point with "," and "." (which the gamma slider,
 // "LUT Mon" and the bending slider keep for themselves while they have the focus).

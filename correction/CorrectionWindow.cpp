@@ -579,8 +579,9 @@ void CorrectionWindow::connectControls()
             return;
         m_model.setColorReverse(on);
         updateChannelHints();
+        // As a left click on the channel button that is down: the channel's own test table.
         if (m_model.CurSeries())
-            SelectChannel(*m_model.CurSeries(), FixTables);
+            SelectChannel(*m_model.CurSeries(), false);
     });
 
     connect(m_point, &QSpinBox::valueChanged, this, [this](int point) {
@@ -596,12 +597,14 @@ void CorrectionWindow::connectControls()
             return;
         m_model.setLeftShoulder(value);
         syncControls();
+        DrawDiapMarks();
     });
     connect(m_rightShoulder, &QSpinBox::valueChanged, this, [this](int value) {
         if (m_syncing)
             return;
         m_model.setRightShoulder(value);
         syncControls();
+        DrawDiapMarks();
     });
     connect(m_link, &QCheckBox::toggled, this, [this](bool on) { m_model.setLink(on); });
     connect(m_checkDeltaXV, &QCheckBox::toggled, this, [this](bool on) {
@@ -943,10 +946,11 @@ void CorrectionWindow::selectionFailed(const std::exception& error)
 
 void CorrectionWindow::valueEdited(int value)
 {
-    if (m_model.ChangePointValue(value))
-        afterEdit();
-    else
-        syncControls();
+    if (!m_model.ChangePointValue(value))
+        return syncControls();
+    // The gamma field shows the channel's gamma as the point edit left it.
+    SetGammaTool();
+    afterEdit();
 }
 
 void CorrectionWindow::stepValue(int delta)
@@ -954,6 +958,7 @@ void CorrectionWindow::stepValue(int delta)
     if (!m_model.CurSeries())
         return;
     m_model.stepValue(delta);
+    SetGammaTool();
     afterEdit();
 }
 
@@ -985,6 +990,11 @@ void CorrectionWindow::scheduleChart()
 void CorrectionWindow::FillCharts()
 {
     m_chart->setCurves(m_model.Series(), m_model.SeriesTemp());
+    DrawDiapMarks();
+}
+
+void CorrectionWindow::DrawDiapMarks()
+{
     m_chart->setMarks(m_model.currentPoint(), m_model.widths());
 }
 
@@ -1253,12 +1263,19 @@ bool CorrectionWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::KeyPress && widget && widget->window() == this && m_restorePointTaken) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (m_testTables->handleKey(key->key(), key->modifiers()))
+        QWidget* focus = QApplication::focusWidget();
+        if (takesTypedText(focus, *key))
+            return QWidget::eventFilter(watched, event);
+        if (isPipetteKey(key->key(), key->modifiers())) {
+            m_testTables->togglePipette();
             return true;
-        const std::optional<CorrectionCommand> command = correctionCommand(key->key(), key->modifiers());
+        }
+        const std::optional<CorrectionCommand> command =
+            correctionCommand(key->key(), key->modifiers(), keyPlace(key->nativeScanCode()));
+        if (command == CorrectionCommand::SelectAll)
+            return selectAllInFocus() || QWidget::eventFilter(watched, event);
         if (command) {
             // The gamma slider, "LUT Mon" and the bending slider keep "," and "." while they have the focus.
-            QWidget* focus = QApplication::focusWidget();
             const bool pointKeysOff = focus == m_gammaSlider || focus == m_lutMon ||
                                       (focus && focus->parent() == m_lutMon) ||
                                       m_templates->keepsPointKeys(focus);
@@ -1269,6 +1286,39 @@ bool CorrectionWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool CorrectionWindow::takesTypedText(const QWidget* focus, const QKeyEvent& key)
+{
+    // A field of free text (the colour-space box's gamma, "2,2" or "2.2") types every character
+    // given without Ctrl or Alt, the keys of the map included; a number field with decimals takes
+    // its separator, whichever key the layout puts it on.
+    const QString text = key.text();
+    if (!focus || text.isEmpty() || !text.at(0).isPrint() ||
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(focus))
+        return !edit->isReadOnly();
+    if (const auto* box = qobject_cast<const QComboBox*>(focus))
+        return box->isEditable();
+    if (const auto* number = qobject_cast<const QDoubleSpinBox*>(focus))
+        return number->decimals() > 0 && (text == number->locale().decimalPoint() ||
+                                          text == QLatin1String(".") || text == QLatin1String(","));
+    return false;
+}
+
+bool CorrectionWindow::selectAllInFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* box = qobject_cast<QComboBox*>(focus); box && box->lineEdit())
+        box->lineEdit()->selectAll();
+    else if (auto* edit = qobject_cast<QLineEdit*>(focus))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus))
+        spin->selectAll();
+    else
+        return false;
+    return true;
 }
 
 void CorrectionWindow::runCommand(CorrectionCommand command)
@@ -1379,10 +1429,7 @@ void CorrectionWindow::runCommand(CorrectionCommand command)
     case C::PrevAutopoint:
         return m_smoothing->stepAutopoint(command == C::NextAutopoint);
     case C::SelectAll:
-        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-            edit->selectAll();
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget()))
-            spin->selectAll();
+        selectAllInFocus();
         return;
     case C::BendShadows:
         return m_templates->bendShadows();
@@ -1480,8 +1527,10 @@ void CorrectionWindow::closeEvent(QCloseEvent* event)
 void CorrectionWindow::writeSettingsBack()
 {
     TVisCalVal& settings = m_monitors[m_mon].VisCalVal;
-    // The placement is that of the narrow window, without the extra tools panel.
-    const QRect frame = geometry();
+    // The placement is that of the narrow window, without the extra tools panel, and its
+    // rectangle the restored one: a maximised window reopens maximised over it.
+    const QRect frame =
+        (isMaximized() || isMinimized()) && !normalGeometry().isEmpty() ? normalGeometry() : geometry();
     const int panel = m_extraPanel->isVisible() ? kPanelWidth : 0;
     settings.WinPlace.state = isMaximized()   ? ShowState::Maximized
                               : isMinimized() ? ShowState::Minimized

@@ -27,6 +27,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -111,12 +112,17 @@ private:
     void SelectChannel(CurveTag tag, bool fixTables);
     void selectPoint(int point);
     void runCommand(CorrectionCommand command);
+    // Whether the focused field takes the text this key types, ahead of the window's keys.
+    static bool takesTypedText(const QWidget* focus, const QKeyEvent& key);
+    // Ctrl+A: selects the text of the focused edit; false when no edit has the focus.
+    bool selectAllInFocus();
     void stepValue(int delta);
     void valueEdited(int value);
     void afterEdit();
     void syncControls();
     void scheduleChart();
     void FillCharts();
+    void DrawDiapMarks();
     void DrawLutVaGamma();
     void updateChannelHints();
     void recentreFineBar();

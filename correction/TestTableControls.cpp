@@ -330,15 +330,6 @@ void TestTableControls::showMessage(const QString& text)
     QMessageBox::warning(m_tool, m_tool->windowTitle(), text);
 }
 
-bool TestTableControls::handleKey(int key, Qt::KeyboardModifiers modifiers)
-{
-    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
-    if (key != Qt::Key_I || (held != Qt::NoModifier && held != Qt::ControlModifier))
-        return false;
-    togglePipette();
-    return true;
-}
-
 void TestTableControls::togglePipette()
 {
     const std::string path = m_parts.settings->folder().programFolder() + kProbeProgram;

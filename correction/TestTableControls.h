@@ -86,8 +86,6 @@ public:
 
     // "Пипетка (I)", I, Ctrl+I: starts Pixlupe beside the tool, or closes it when it runs.
     void togglePipette();
-    // I and Ctrl+I; true when the key was taken.
-    bool handleKey(int key, Qt::KeyboardModifiers modifiers);
 
     // The levels of the last redraw.
     const std::optional<TestTableLevels>& lastLevels() const { return m_levels; }

@@ -28,6 +28,9 @@ public:
     // Shows the tray icon, starts the check timer (the first check comes one interval later)
     // and tells Rampello that the overseer has started.
     void start();
+    // Ends the overseer as Quit() on the bus does: Rampello told, the tray icon withdrawn, the
+    // hot key released.
+    void quit() { finish(); }
 
 private:
     // Checks come at every interval, unless Rampwarden hears of everything a check could find
@@ -55,7 +58,7 @@ private:
     HotKey m_hotKey;
     OverseerBusObject m_busObject;
     std::unique_ptr<LogindManager> m_logind;
-    std::unique_ptr<QSocketNotifier> m_displayNews; // the display says its monitors changed
+    std::unique_ptr<QSocketNotifier> m_displayNews;  // the display says its monitors changed
     std::unique_ptr<QSocketNotifier> m_othersWrites; // another program wrote a LUT
     rampello::FileWatch m_fileWatch;
     std::unique_ptr<QSocketNotifier> m_fileNews;

@@ -11,6 +11,7 @@
 #include "ProgramPaths.h"
 #include "Rampwarden.h"
 #include "StatusNotifierTray.h"
+#include "TerminationSignals.h"
 #include "TrayPart.h"
 
 #include <QCoreApplication>
@@ -150,6 +151,11 @@ int main(int argc, char* argv[])
         tray.reset(widgets->tray(trayTexts(texts)));
     Rampwarden rampwarden(overseer, bus, std::move(tray));
     rampwarden.start();
+    // A session ends its programs with SIGTERM at log-out (so does `systemctl --user stop`), a
+    // terminal with SIGINT or SIGHUP: Rampwarden then ends as on Quit(), and Rampello hears of it.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &rampwarden,
+                     [&rampwarden] { rampwarden.quit(); });
     own.restore(); // every thread that reads them has started
     return widgets ? widgets->exec() : QCoreApplication::exec();
 }

@@ -17,13 +17,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace rampello {
@@ -260,6 +263,72 @@ TEST_F(SettingsDialogTest, LoadNowWritesTheRegisteredFilesAndLogsWhenMonitorsAre
     displays.setRamp("two", identityRamp());
     emit form->loadAutoloadFilesRequested();
     EXPECT_EQ(displays.ramp("two"), sampleRamp(6));
+}
+
+// Test tabs, and a file read onto one of them, add entries to the main window's table with no
+// display behind them: loading now counts the displays.
+TEST_F(SettingsDialogTest, LoadNowWithTestTabsShownStillCountsTheDisplays)
+{
+    const std::string one = curveFile("one.crv3", 5);
+    const std::string two = curveFile("two.crv3", 6);
+    const std::string three = curveFile("three.crv3", 7);
+    ASSERT_TRUE(entry().write(autoloadValue(programPath(), {{one, true}, {two, true}, {three, true}})));
+    std::filesystem::create_directories(home.file("data/Vortanov/Rampello"));
+    open();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keySequence(form.get(), QKeySequence("Shift+Ctrl+Alt+I"));
+    child<QTabBar>(form.get(), "MonitorTabs")->setCurrentIndex(2);
+    ASSERT_TRUE(form->readCurveFileIntoTable(QString::fromStdString(three)));
+    ASSERT_EQ(form->MyMonitors().count(), 3) << "the test tab has an entry of its own";
+
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+Alt+W"));
+    EXPECT_EQ(displays.ramp("one"), sampleRamp(5));
+    EXPECT_EQ(displays.ramp("two"), sampleRamp(6));
+    const std::string log = readFileBytes(home.file("data/Vortanov/Rampello/RampelloErrorLog.txt"));
+    const std::string warning = LoaderTexts::fewerMonitorsText().toStdString();
+    ASSERT_NE(log.find(warning), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "the warning alone:\n" << log;
+}
+
+// The square's sides are 50 to 500: a side typed below 50 is not taken.
+TEST_F(SettingsDialogTest, TheTestSquareSidesTakeNothingBelowFifty)
+{
+    open();
+    showDialog();
+    child<QTabWidget>(dialog.get(), "Pages")->setCurrentIndex(2);
+    for (const char* name : {"SpinWidth", "SpinHeight"}) {
+        SCOPED_TRACE(name);
+        QSpinBox* field = child<QSpinBox>(dialog.get(), name);
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, "2");
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->value(), 50);
+        const TTableSize& size = form->settings().TableSize;
+        EXPECT_EQ(std::string(name) == "SpinWidth" ? size.WidthTestSquare : size.HeightTestSquare, 50);
+        QTest::keyClick(field, Qt::Key_Down);
+        EXPECT_EQ(field->value(), 50) << "the arrows stop at 50";
+    }
+}
+
+// The window manager draws the windows' borders here: the option says so and stays as stored.
+TEST_F(SettingsDialogTest, TheExtendedBordersOptionSaysTheWindowManagerDrawsTheBorders)
+{
+    open();
+    form->settings().setExtendedBorders(true);
+    showDialog();
+    QCheckBox* borders = child<QCheckBox>(dialog.get(), "CheckExtendedBorders");
+    QCheckBox* skins = child<QCheckBox>(dialog.get(), "CheckSkins");
+    for (const bool skinsOn : {true, false, true}) {
+        skins->setChecked(skinsOn);
+        EXPECT_FALSE(borders->isEnabled()) << "skins " << skinsOn;
+    }
+    EXPECT_TRUE(borders->isChecked()) << "the stored value is shown";
+    EXPECT_NE(borders->toolTip().indexOf("оконный менеджер"), -1) << borders->toolTip().toStdString();
+    EXPECT_NE(borders->accessibleDescription().indexOf("оконный менеджер"), -1);
+    EXPECT_TRUE(form->settings().ExtendedBorders());
 }
 
 TEST_F(SettingsDialogTest, OptionsApplyAtOnceAndDefaultsLeaveTheAutoloadEntry)

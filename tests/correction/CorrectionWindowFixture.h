@@ -11,6 +11,8 @@
 #include "WidgetTestApplication.h"
 
 #include <QApplication>
+#include <QChartView>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -94,6 +96,16 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([tool] { return tool->model().CurSeries().has_value(); }, 5000));
         QApplication::setActiveWindow(tool);
         return tool;
+    }
+    // The x of the chart's marker line `title`; -1 when it has no points, -2 when there is none.
+    static double mark(CorrectionWindow* tool, const char* title)
+    {
+        for (QAbstractSeries* series : tool->findChild<QChartView*>("Chart")->chart()->series())
+            if (series->name() == title) {
+                auto* line = static_cast<QLineSeries*>(series);
+                return line->count() ? line->at(0).x() : -1;
+            }
+        return -2;
     }
     // A key on the tool's point field, where the tool's own keys are typed.
     static void key(CorrectionWindow* tool, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -143,6 +143,31 @@ TEST_F(CorrectionWindowTest, TheConfirmationsCrossKeepsTheWindowOpen)
     EXPECT_NE(displays.ramp("one"), sampleRamp(1));
 }
 
+// Closed maximised, the tool keeps its restored rectangle and reopens maximised over it, as the
+// main window does.
+TEST_F(CorrectionWindowTest, ClosedMaximisedItReopensMaximisedOverItsRestoredRectangle)
+{
+    CorrectionWindow* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    const QRect normal = tool->geometry();
+    tool->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tool->isMaximized() && tool->geometry() != normal; }, 5000));
+    tool->close();
+    ASSERT_EQ(toolOf(0), nullptr);
+    const WindowPlacement& stored = settings().WinPlace;
+    EXPECT_EQ(stored.state, ShowState::Maximized);
+    EXPECT_EQ(QRect(QPoint(stored.left, stored.top), QPoint(stored.right - 1, stored.bottom - 1)), normal);
+
+    tool = openTool(0);
+    ASSERT_TRUE(tool);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tool->isMaximized() && tool->geometry() != normal; }, 5000));
+    EXPECT_EQ(tool->normalGeometry(), normal);
+    tool->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tool->geometry() == normal; }, 5000))
+        << "restored: " << tool->geometry().x() << "," << tool->geometry().y() << " "
+        << tool->geometry().width() << "x" << tool->geometry().height();
+}
+
 TEST_F(CorrectionWindowTest, TwoMonitorsToolsPreviewEachOnItsOwnMonitor)
 {
     CorrectionWindow* first = openTool(0);

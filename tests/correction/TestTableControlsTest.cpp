@@ -69,15 +69,7 @@ protected:
     {
         CorrectionWindowFixture::key(tool(), key, modifiers);
     }
-    double mark(const char* title) const
-    {
-        for (QAbstractSeries* series : tool()->findChild<QChartView*>("Chart")->chart()->series())
-            if (series->name() == title) {
-                auto* line = static_cast<QLineSeries*>(series);
-                return line->count() ? line->at(0).x() : -1;
-            }
-        return -2;
-    }
+    double mark(const char* title) const { return CorrectionWindowFixture::mark(tool(), title); }
     bool markShown(const char* title) const
     {
         for (QAbstractSeries* series : tool()->findChild<QChartView*>("Chart")->chart()->series())
@@ -189,6 +181,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, TableLayoutFromTheTool,
                                                    {WP, TestChannel::Green},
                                                    36}),
                          test::RowName());
+
+// "Цветовой реверс" re-runs a left click on the channel button that is down: a channel chosen
+// with the brightness table (Shift+Alt) gets its own table back.
+TEST_F(CorrectionTestTables, ColourReverseGivesTheChannelItsOwnTableAsALeftClickDoes)
+{
+    ASSERT_TRUE(openTool());
+    key(Qt::Key_Exclam, Qt::ShiftModifier | Qt::AltModifier);
+    key(Qt::Key_Period);
+    const auto& drawn = table(1)->TestImagePanel()->drawnLevels();
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->layout, (TestLayout{S, TestChannel::Brightness}));
+    key(Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
+    QCheckBox* reverse = nullptr;
+    for (QCheckBox* check : tool()->findChildren<QCheckBox*>())
+        if (check->text() == "Цветовой реверс")
+            reverse = check;
+    ASSERT_TRUE(reverse && reverse->isChecked());
+    key(Qt::Key_Period);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->layout, (TestLayout{S, TestChannel::Red}));
+}
 
 TEST_F(CorrectionTestTables, ButtonsOpenOnTheGridCloseIntoTheirSlotsAndTheToolRemembersThem)
 {

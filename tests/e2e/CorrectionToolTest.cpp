@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -275,6 +276,46 @@ TEST_F(CorrectionToolOnX, TheToolAsksTheRunningRampwardenAndItsWarningFollowsThe
     ASSERT_TRUE(entry.remove());
     EXPECT_TRUE(warningShown(false)) << "paused: no warning\n" << rampwarden.err();
     EXPECT_EQ(server.pixelsOfColour(1, kWarningColour), 0);
+}
+
+// In a Russian layout, typed through the server's keymap: Ю and Б are the point keys, the layout's
+// period (on the "/" key) is not one; Ш starts Pixlupe and Ctrl+Ш closes it again.
+TEST_F(CorrectionToolOnX, InARussianLayoutThePointKeysAreTheirKeysAndShaTogglesThePixelProbe)
+{
+    server.setCrtcGamma(0, test::sampleRamp(1));
+    const test::ProgramResult layout =
+        test::runProgram("/usr/bin/setxkbmap", {"-layout", "ru"}, {{"DISPLAY", server.display()}}, 20s);
+    ASSERT_EQ(layout.exitCode, 0) << layout.err;
+    test::RunningProgram rampello(test::programPath("Rampello"), {}, test::onServer(server, home));
+    ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 30s), uint(rampello.pid())) << rampello.err();
+    const std::string main = window("^Rampello v", 0);
+    ASSERT_FALSE(main.empty()) << rampello.err();
+    clickCorrectionButton(main);
+    const std::string tool = window(" \\| X screen 0$", 0);
+    ASSERT_FALSE(tool.empty()) << rampello.err();
+    std::this_thread::sleep_for(500ms); // the brightness channel is selected 100 ms after showing
+    xdotool({"windowfocus", "--sync", tool});
+
+    // From point 128: Ю, then the layout's period twice, Б and Ю: point 129, raised by one step.
+    xdotool({"key", "Cyrillic_yu", "period", "period", "Cyrillic_be", "Cyrillic_yu"});
+    xdotool({"key", "--clearmodifiers", "shift+Up"});
+    const tramparray original = test::sampleRamp(1);
+    ASSERT_TRUE(waitForGamma(0, [&](const tramparray& ramp) {
+        return rampValue(ramp, Channel::Green, 129) == rampValue(original, Channel::Green, 129) + 32;
+    })) << rampello.err();
+    EXPECT_EQ(rampValue(server.crtcGamma(0), Channel::Green, 128),
+              rampValue(original, Channel::Green, 128) + 24);
+
+    xdotool({"key", "Cyrillic_sha"});
+    const uint probe = test::serviceProcess(bus::kProbeService, 30s);
+    ASSERT_NE(probe, 0u) << "Ш starts Pixlupe\n" << rampello.err();
+    xdotool({"windowfocus", "--sync", tool});
+    xdotool({"key", "--clearmodifiers", "ctrl+Cyrillic_sha"});
+    const bool closed = test::processEventsUntil(
+        [] { return !test::sessionBus().isServiceRegistered(bus::kProbeService).value(); }, 20s);
+    if (!closed)
+        ::kill(pid_t(probe), SIGTERM);
+    EXPECT_TRUE(closed) << "Ctrl+Ш closes Pixlupe";
 }
 
 } // namespace

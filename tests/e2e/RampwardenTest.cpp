@@ -343,6 +343,32 @@ TEST_F(RampwardenOnX, QuitEndsItAndRampelloIsTold)
         QString::fromLatin1(bus::kOverseerService)));
 }
 
+// The session ends it with SIGTERM at log-out, a terminal with SIGINT: it ends as on Quit(), so
+// that an open settings dialog stops showing it as running.
+struct TerminationRow
+{
+    const char* name;
+    int signal;
+};
+
+class RampwardenTerminated : public RampwardenOnX, public testing::WithParamInterface<TerminationRow>
+{
+};
+
+TEST_P(RampwardenTerminated, EndsAsOnQuitAndRampelloIsTold)
+{
+    const auto rampwarden = startRampwarden();
+    ASSERT_EQ(::kill(rampwarden->pid(), GetParam().signal), 0);
+    ASSERT_TRUE(processEventsUntil([&] { return rampwarden->waitForExit(0ms).has_value(); }));
+    EXPECT_EQ(rampwarden->waitForExit(0ms), 0) << "ended by itself, not by the signal";
+    EXPECT_EQ(rampello.notices(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, RampwardenTerminated,
+                         testing::Values(TerminationRow{"sigterm", SIGTERM},
+                                         TerminationRow{"sigint", SIGINT}),
+                         test::RowName());
+
 TEST_F(RampwardenOnX, RunsAndStartsProgramsWithOrdinaryScheduling)
 {
     // Rampello started from the tray menu inherits the policy, and a user cannot leave idle
