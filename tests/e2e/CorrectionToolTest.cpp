@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ScreenCapture.h"
+
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace rampello {
@@ -41,15 +45,57 @@ protected:
     {
         return test::visibleWindow(server.display() + "." + std::to_string(screen), name);
     }
-    // The height of a window, from xdotool.
-    int heightOf(const std::string& window) const
+    // A window's place on its screen from xdotool: X, Y, WIDTH and HEIGHT.
+    std::map<std::string, int> geometryOf(const std::string& window, int screen = 0) const
     {
-        std::istringstream geometry(xdotool({"getwindowgeometry", "--shell", window}));
+        std::map<std::string, int> fields;
+        std::istringstream geometry(xdotool({"getwindowgeometry", "--shell", window}, screen));
         for (std::string line; std::getline(geometry, line);)
-            if (line.rfind("HEIGHT=", 0) == 0)
-                return std::stoi(line.substr(7));
-        return 0;
+            if (const size_t equals = line.find('=');
+                equals != std::string::npos && line.rfind("WINDOW", 0) != 0)
+                fields[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
+        return fields;
     }
+    // Buttons side by side as a user sees them in a window's rectangle of a screen capture: the
+    // runs of at least 40 pixels that differ from the window's background (its commonest colour),
+    // on the row that has the most of them in the lower half. Their centres, and that row.
+    struct ButtonRow
+    {
+        std::vector<int> centres;
+        int y = 0;
+    };
+    static ButtonRow buttonRowSeen(const test::ScreenCapture& capture, int left, int top, int width,
+                                   int height)
+    {
+        std::map<uint32_t, int> colours;
+        for (int y = top; y < top + height; ++y)
+            for (int x = left; x < left + width; ++x)
+                ++colours[capture.at(x, y)];
+        uint32_t background = 0;
+        int most = 0;
+        for (const auto& [colour, count] : colours)
+            if (count > most)
+                std::tie(background, most) = std::tie(colour, count);
+        ButtonRow best;
+        for (int y = top + height / 2; y < top + height; ++y) {
+            ButtonRow row{{}, y};
+            for (int x = left, start = -1; x <= left + width; ++x) {
+                const bool button = x < left + width && capture.at(x, y) != background;
+                if (button && start < 0)
+                    start = x;
+                if (!button && start >= 0) {
+                    if (x - start >= 40)
+                        row.centres.push_back((start + x) / 2);
+                    start = -1;
+                }
+            }
+            if (row.centres.size() > best.centres.size())
+                best = row;
+        }
+        return best;
+    }
+    // The height of a window, from xdotool.
+    int heightOf(const std::string& window) const { return geometryOf(window)["HEIGHT"]; }
     // Clicks the main window's correction button, at the bottom of its left column.
     void clickCorrectionButton(const std::string& main) const
     {
@@ -107,12 +153,25 @@ TEST_F(CorrectionToolOnX, ToolOnTheSecondMonitorPreviewsThereAloneAndNoRestoresI
     EXPECT_EQ(rampValue(edited, Channel::Red, 124), rampValue(original, Channel::Red, 124));
     EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1)) << "the first monitor is left alone";
 
-    // Releasing the main window's button asks; "Нет" is the second button of the dialog.
+    // Releasing the main window's button asks, on monitor 2's screen over the tool, painted: its
+    // three buttons show there. "Нет" is the second; the user clicks it where it is seen.
     clickCorrectionButton(main);
     const std::string question = window("^Закрытие инструмента монитора 2$", 1);
     ASSERT_FALSE(question.empty()) << rampello.err();
-    xdotool({"windowfocus", "--sync", question}, 1);
-    xdotool({"key", "Tab", "space"}, 1);
+    std::map<std::string, int> place = geometryOf(question, 1), toolPlace = geometryOf(tool, 1);
+    const int centreX = place["X"] + place["WIDTH"] / 2, centreY = place["Y"] + place["HEIGHT"] / 2;
+    EXPECT_TRUE(centreX > toolPlace["X"] && centreX < toolPlace["X"] + toolPlace["WIDTH"] &&
+                centreY > toolPlace["Y"] && centreY < toolPlace["Y"] + toolPlace["HEIGHT"])
+        << "the question opens over the tool";
+    ButtonRow buttons;
+    const auto seen = test::captureWhen(server.display() + ".1", [&](const test::ScreenCapture& capture) {
+        buttons = buttonRowSeen(capture, place["X"], place["Y"], place["WIDTH"], place["HEIGHT"]);
+        return buttons.centres.size() == 3;
+    });
+    ASSERT_TRUE(seen) << "no painted question with three buttons on the second X screen";
+    xdotool({"mousemove", "--screen", "1", std::to_string(buttons.centres[1]), std::to_string(buttons.y),
+             "click", "1"},
+            1);
     EXPECT_TRUE(waitForGamma(1, [&](const tramparray& ramp) { return ramp == original; }))
         << "\"Нет\" puts the LUT read at opening back";
     EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1));
@@ -125,7 +184,8 @@ TEST_F(CorrectionToolOnX, UnderAWindowManagerItsTitleBarOpensOnTheScreen)
     test::RunningProgram windowManager("/usr/bin/openbox", {"--sm-disable"},
                                        {{"DISPLAY", display}, {"HOME", home.path()}});
     const auto managed = [&] {
-        return test::runProgram("/usr/bin/xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, {{"DISPLAY", display}})
+        return test::runProgram("/usr/bin/xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"},
+                                {{"DISPLAY", display}})
                    .out.find("window id") != std::string::npos;
     };
     for (int attempt = 0; attempt < 200 && !managed(); ++attempt)
