@@ -51,8 +51,10 @@ TemplatePanel::TemplatePanel(CorrectionChartView& chart, Hooks hooks, QWidget* p
         bendButton("(", tr("Изгиб <b>в тенях</b><br> <br><u><b>Ctrl+Shift+B</b></u>"), "ButtonBendShadows");
     m_lights->setCheckable(true);
     m_shadows->setCheckable(true);
-    connect(m_lights, &QPushButton::clicked, this, &TemplatePanel::bendLights);
-    connect(m_shadows, &QPushButton::clicked, this, &TemplatePanel::bendShadows);
+    // Pressing a side bends it, also when it is pressed already (the button stays down): the
+    // state change acts, so that a screen reader's toggle action does what a click does.
+    connect(m_lights, &QPushButton::toggled, this, &TemplatePanel::bendLights);
+    connect(m_shadows, &QPushButton::toggled, this, &TemplatePanel::bendShadows);
     connect(m_reset, &QPushButton::clicked, this, &TemplatePanel::resetBend);
 
     auto* layout = new QVBoxLayout(this);
@@ -239,6 +241,7 @@ void TemplatePanel::resetBend()
 void TemplatePanel::setSide(BendSide side)
 {
     m_side = side;
+    const QSignalBlocker blockLights(m_lights), blockShadows(m_shadows);
     m_lights->setChecked(side == BendSide::Lights);
     m_shadows->setChecked(side == BendSide::Shadows);
 }
