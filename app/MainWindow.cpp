@@ -14,6 +14,7 @@
 #include "Skins.h"
 #include "TabControls.h"
 #include "TextRules.h"
+#include "WindowFrame.h"
 #include "correction/CorrectionTool.h"
 #include "correction/MonitorScreen.h"
 #include "ui_MainWindow.h"
@@ -965,10 +966,7 @@ void MainWindow::placeCorrectionWindow(QWidget& form, int Mon)
     // width), with the frame the window manager puts around it: its inside at the screen's top
     // edge would leave the title bar above it, out of reach. It has no frame before it shows; the
     // main window's frame tells how large it will be.
-    const QRect frame = frameGeometry();
-    const QRect inside = geometry();
-    const QMargins decoration(inside.left() - frame.left(), inside.top() - frame.top(),
-                              frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    const QMargins decoration = windowFrame(*this);
     if (screen)
         rect = movedOnto(rect, area.marginsRemoved(decoration));
     form.setGeometry(rect);
