@@ -33,10 +33,12 @@ QMargins windowFrame(const QWidget& window)
 {
     // Qt learns a frame when the window is next configured, and keeps a frame it read before the
     // window manager announced one until then: the property itself is the frame as it is now.
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        if (window.windowHandle() && window.internalWinId())
-            if (const auto extents = frameExtents(x11->connection(), xcb_window_t(window.internalWinId())))
-                return *extents;
+    // Only the xcb platform's windows are X windows (the offscreen one offers the interface too).
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection() && QGuiApplication::platformName() == QLatin1String("xcb") &&
+        window.windowHandle() && window.internalWinId())
+        if (const auto extents = frameExtents(x11->connection(), xcb_window_t(window.internalWinId())))
+            return *extents;
     const QRect frame = window.frameGeometry();
     const QRect inside = window.geometry();
     return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),

@@ -75,7 +75,12 @@ TemplatePanel::TemplatePanel(CorrectionChartView& chart, Hooks hooks, QWidget* p
     row->addLayout(m_radioColumn, 1);
     m_radios = new QButtonGroup(this);
     m_radios->setExclusive(true);
-    connect(m_radios, &QButtonGroup::idClicked, this, &TemplatePanel::chooseTemplCurve);
+    // A profile is chosen when its radio goes on, however it went on (a click, the arrow keys, a
+    // screen reader's toggle action).
+    connect(m_radios, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            chooseTemplCurve(id);
+    });
 
     // The thumb up (towards the lower positions) raises the curve: the lowest position is on top.
     m_slider = new QSlider(Qt::Vertical);
@@ -166,6 +171,7 @@ void TemplatePanel::LoadTemplCurves(const std::string& programFolder)
     const size_t chosen =
         rampello::chooseTemplCurve(m_hooks.settings().CurrentTemplCurve, m_TemplCurvesArr.size());
     m_TemplCurve = m_TemplCurvesArr[chosen];
+    const QSignalBlocker block(m_radios);
     m_radios->button(int(chosen))->setChecked(true);
 }
 
