@@ -177,6 +177,52 @@ TEST_F(CorrectionToolOnX, ToolOnTheSecondMonitorPreviewsThereAloneAndNoRestoresI
     EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1));
 }
 
+// A menu of the tool on monitor 2 opens on X screen 2, painted over what was there.
+TEST_F(CorrectionToolOnX, TheToolsMenuOnTheSecondMonitorOpensThereAndIsPainted)
+{
+    test::RunningProgram rampello(test::programPath("Rampello"), {}, test::onServer(server, home));
+    const std::string main = window("^Rampello v", 0);
+    ASSERT_FALSE(main.empty()) << rampello.err();
+    ASSERT_GT(heightOf(main), 0);
+    const std::string tool = openToolOfTheSecondMonitor(main);
+    ASSERT_FALSE(tool.empty()) << rampello.err();
+    std::this_thread::sleep_for(500ms);
+    const auto shown = [&](int screen) {
+        return xdotool({"search", "--screen", std::to_string(screen), "--onlyvisible", "--class", "Rampello"},
+                       screen);
+    };
+    const std::string before = shown(1), beforeOnFirst = shown(0);
+    const auto seenBefore =
+        test::captureWhen(server.display() + ".1", [](const test::ScreenCapture&) { return true; });
+    ASSERT_TRUE(seenBefore);
+
+    // The right button on the test table buttons (table 5, in the middle of their grid) opens the
+    // tables menu.
+    std::map<std::string, int> place = geometryOf(tool, 1);
+    xdotool({"mousemove", "--screen", "1", std::to_string(place["X"] + 446), std::to_string(place["Y"] + 122),
+             "click", "3"},
+            1);
+    std::string menu;
+    for (int attempt = 0; attempt < 100 && menu.empty(); ++attempt) {
+        std::istringstream now(shown(1));
+        for (std::string id; std::getline(now, id);)
+            if (before.find(id) == std::string::npos)
+                menu = id;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_FALSE(menu.empty()) << "no menu on the second X screen\n" << rampello.err();
+    EXPECT_EQ(shown(0), beforeOnFirst) << "nothing new on the first X screen";
+    const std::map<std::string, int> area = geometryOf(menu, 1);
+    const auto painted = test::captureWhen(server.display() + ".1", [&](const test::ScreenCapture& capture) {
+        int changed = 0;
+        for (int y = area.at("Y"); y < area.at("Y") + area.at("HEIGHT"); ++y)
+            for (int x = area.at("X"); x < area.at("X") + area.at("WIDTH"); ++x)
+                changed += capture.at(x, y) != seenBefore->at(x, y);
+        return changed > area.at("WIDTH") * area.at("HEIGHT") / 2;
+    });
+    EXPECT_TRUE(painted) << "the menu's inside shows what was beneath it";
+}
+
 // Under a window manager, the tool opens whole on its screen: its frame too, title bar and all.
 TEST_F(CorrectionToolOnX, UnderAWindowManagerItsTitleBarOpensOnTheScreen)
 {
