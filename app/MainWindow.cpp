@@ -14,6 +14,7 @@
 #include "Skins.h"
 #include "TabControls.h"
 #include "TextRules.h"
+#include "WindowFrame.h"
 #include "correction/CorrectionTool.h"
 #include "correction/MonitorScreen.h"
 #include "ui_MainWindow.h"
@@ -254,7 +255,9 @@ void MainWindow::setUpActions()
 void MainWindow::connectControls()
 {
     connect(m_ui->MonitorTabs, &QTabBar::currentChanged, this, [this](int index) { SwitchToMonitor(index); });
-    connect(m_ui->ButtonFromLUT, &QPushButton::clicked, this,
+    // The button's state change acts, however it came (a click, Space, a screen reader's toggle
+    // action); what the window sets itself is set silently.
+    connect(m_ui->ButtonFromLUT, &QPushButton::toggled, this,
             [this] { fromLutPressed(QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier)); });
     connect(m_ui->ButtonToLUT, &QPushButton::clicked, this, &MainWindow::toLutPressed);
     connect(m_ui->ButtonReset, &QPushButton::clicked, this, &MainWindow::resetPressed);
@@ -530,7 +533,7 @@ void MainWindow::applyTabControls()
     m_ui->ButtonFromLUT->setEnabled(controls.fromLutEnabled);
     m_ui->ButtonToLUT->setEnabled(controls.toLutEnabled);
     m_ui->ButtonReset->setEnabled(controls.resetEnabled);
-    m_ui->ButtonFromLUT->setChecked(controls.fromLutDown);
+    showFromLutDown(controls.fromLutDown);
     {
         QSignalBlocker block(m_ui->ButtonCorrection);
         m_ui->ButtonCorrection->setChecked(controls.correctionDown);
@@ -610,7 +613,7 @@ void MainWindow::ReadFromLUT(int Monit)
         // the message below is shown once.
         m_monitors[Monit].FromLUTButtonDown = false;
         if (Monit == m_newTab)
-            m_ui->ButtonFromLUT->setChecked(false);
+            showFromLutDown(false);
         updateCyclicTimer();
     }
     if (Monit != m_newTab)
@@ -640,8 +643,14 @@ void MainWindow::fromLutPressed(bool altHeld)
     TMyMonitor& monitor = m_monitors[m_newTab];
     if (CyclicReading::press(monitor, altHeld) == CyclicReading::Press::ReadOnce)
         ReadFromLUT(m_newTab);
-    m_ui->ButtonFromLUT->setChecked(monitor.FromLUTButtonDown);
+    showFromLutDown(monitor.FromLUTButtonDown);
     updateCyclicTimer();
+}
+
+void MainWindow::showFromLutDown(bool down)
+{
+    const QSignalBlocker block(m_ui->ButtonFromLUT);
+    m_ui->ButtonFromLUT->setChecked(down);
 }
 
 void MainWindow::updateCyclicTimer()
@@ -960,10 +969,7 @@ void MainWindow::placeCorrectionWindow(QWidget& form, int Mon)
     // width), with the frame the window manager puts around it: its inside at the screen's top
     // edge would leave the title bar above it, out of reach. It has no frame before it shows; the
     // main window's frame tells how large it will be.
-    const QRect frame = frameGeometry();
-    const QRect inside = geometry();
-    const QMargins decoration(inside.left() - frame.left(), inside.top() - frame.top(),
-                              frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    const QMargins decoration = windowFrame(*this);
     if (screen)
         rect = movedOnto(rect, area.marginsRemoved(decoration));
     form.setGeometry(rect);

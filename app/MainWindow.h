@@ -74,6 +74,8 @@ public:
 
     // The commands of the buttons and keys.
     void fromLutPressed(bool altHeld);
+    // Shows cyclic reading on or off on the button, without pressing it.
+    void showFromLutDown(bool down);
     void toLutPressed();
     void resetPressed();
     void fromFilePressed();

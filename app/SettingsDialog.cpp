@@ -217,7 +217,8 @@ QWidget* SettingsDialog::buildAutoloadPage()
     connect(m_buttonLoad, &QPushButton::clicked, this, &SettingsDialog::loadNowPressed);
     auto* loadKey = new QShortcut(QKeySequence("Ctrl+Alt+W"), this);
     connect(loadKey, &QShortcut::activated, this, &SettingsDialog::loadNowPressed);
-    connect(m_buttonOverseer, &QPushButton::clicked, this, &SettingsDialog::overseerToggled);
+    // Its state change acts, however it came: a click, Space, or a screen reader's toggle action.
+    connect(m_buttonOverseer, &QPushButton::toggled, this, &SettingsDialog::overseerToggled);
     for (QCheckBox* check : {m_checkDelay, m_checkRampwarden, m_checkForceLoad, m_checkDifferences})
         connect(check, &QCheckBox::toggled, this, &SettingsDialog::takeOptions);
     for (QSpinBox* field : {m_spinDelay, m_spinTimerLoad})

@@ -2,6 +2,7 @@
 
 #include "DisplayGamma.h"
 #include "MainWindow.h"
+#include "OwnerScreens.h"
 #include "ProgramPaths.h"
 #include "ProgramVersion.h"
 #include "RampelloService.h"
@@ -94,6 +95,7 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
         return 1;
     }
     QApplication application(argc, argv);
+    const OwnerScreens ownerScreens(application);
     describeApplication();
     // Fusion draws what a skin leaves to the style alike on every desktop.
     if (QStyle* fusion = QStyleFactory::create("Fusion"))

@@ -572,8 +572,12 @@ void CorrectionWindow::connectControls()
     connect(m_chart, &CorrectionChartView::smoothingMenuRequested, this,
             &CorrectionWindow::smoothingMenuRequested);
 
-    connect(m_channels, &QButtonGroup::idClicked, this,
-            [this](int id) { SelectChannel(CurveTag(id), false); });
+    // A channel is selected when its button goes down, however it went down (a click, Space, a
+    // screen reader's toggle action); the buttons the window sets itself are set silently.
+    connect(m_channels, &QButtonGroup::idToggled, this, [this](int id, bool down) {
+        if (down)
+            SelectChannel(CurveTag(id), false);
+    });
     connect(m_reverse, &QCheckBox::toggled, this, [this](bool on) {
         if (!FormCreateFlag || m_syncing)
             return;
@@ -881,6 +885,12 @@ void CorrectionWindow::SelectChannel(CurveTag tag, bool fixTables)
     afterEdit();
 }
 
+void CorrectionWindow::showChannel(CurveTag tag)
+{
+    const QSignalBlocker block(m_channels);
+    m_channelButtons[size_t(tag)]->setChecked(true);
+}
+
 void CorrectionWindow::selectPoint(int point)
 {
     try {
@@ -896,7 +906,7 @@ void CorrectionWindow::selectPointPart(int part, int index)
     switch (part) {
     case 1: {
         if (const std::optional<CurveTag> channel = m_model.CurSeries())
-            m_channelButtons[size_t(*channel)]->setChecked(true);
+            showChannel(*channel);
         const QSignalBlocker block(m_point);
         m_point->setValue(index);
         return;
@@ -1015,7 +1025,7 @@ void CorrectionWindow::syncControls()
     const bool wasSyncing = m_syncing;
     m_syncing = true;
     if (selected)
-        m_channelButtons[size_t(*m_model.CurSeries())]->setChecked(true);
+        showChannel(*m_model.CurSeries());
     m_point->setValue(m_model.currentPoint());
     m_value->setValue(std::clamp(m_model.value(), 0, 65535));
     m_coarse->setValue(std::clamp(m_model.value(), 0, 65535));
@@ -1245,9 +1255,9 @@ bool CorrectionWindow::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton && widget->rect().contains(mouse->position().toPoint())) {
             // The right button puts its channel down and selects it with the brightness test table.
-            auto* button = static_cast<QToolButton*>(widget);
-            button->setChecked(true);
-            SelectChannel(CurveTag(m_channels->id(button)), true);
+            const auto channel = CurveTag(m_channels->id(static_cast<QToolButton*>(widget)));
+            showChannel(channel);
+            SelectChannel(channel, true);
             return true;
         }
     }

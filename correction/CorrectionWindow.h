@@ -110,6 +110,8 @@ private:
     void selectionFailed(const std::exception& error);
 
     void SelectChannel(CurveTag tag, bool fixTables);
+    // Puts the channel's button down without selecting the channel again.
+    void showChannel(CurveTag tag);
     void selectPoint(int point);
     void runCommand(CorrectionCommand command);
     // Whether the focused field takes the text this key types, ahead of the window's keys.

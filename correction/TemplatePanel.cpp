@@ -51,8 +51,10 @@ TemplatePanel::TemplatePanel(CorrectionChartView& chart, Hooks hooks, QWidget* p
         bendButton("(", tr("Изгиб <b>в тенях</b><br> <br><u><b>Ctrl+Shift+B</b></u>"), "ButtonBendShadows");
     m_lights->setCheckable(true);
     m_shadows->setCheckable(true);
-    connect(m_lights, &QPushButton::clicked, this, &TemplatePanel::bendLights);
-    connect(m_shadows, &QPushButton::clicked, this, &TemplatePanel::bendShadows);
+    // Pressing a side bends it, also when it is pressed already (the button stays down): the
+    // state change acts, so that a screen reader's toggle action does what a click does.
+    connect(m_lights, &QPushButton::toggled, this, &TemplatePanel::bendLights);
+    connect(m_shadows, &QPushButton::toggled, this, &TemplatePanel::bendShadows);
     connect(m_reset, &QPushButton::clicked, this, &TemplatePanel::resetBend);
 
     auto* layout = new QVBoxLayout(this);
@@ -73,7 +75,12 @@ TemplatePanel::TemplatePanel(CorrectionChartView& chart, Hooks hooks, QWidget* p
     row->addLayout(m_radioColumn, 1);
     m_radios = new QButtonGroup(this);
     m_radios->setExclusive(true);
-    connect(m_radios, &QButtonGroup::idClicked, this, &TemplatePanel::chooseTemplCurve);
+    // A profile is chosen when its radio goes on, however it went on (a click, the arrow keys, a
+    // screen reader's toggle action).
+    connect(m_radios, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            chooseTemplCurve(id);
+    });
 
     // The thumb up (towards the lower positions) raises the curve: the lowest position is on top.
     m_slider = new QSlider(Qt::Vertical);
@@ -164,6 +171,7 @@ void TemplatePanel::LoadTemplCurves(const std::string& programFolder)
     const size_t chosen =
         rampello::chooseTemplCurve(m_hooks.settings().CurrentTemplCurve, m_TemplCurvesArr.size());
     m_TemplCurve = m_TemplCurvesArr[chosen];
+    const QSignalBlocker block(m_radios);
     m_radios->button(int(chosen))->setChecked(true);
 }
 
@@ -239,6 +247,7 @@ void TemplatePanel::resetBend()
 void TemplatePanel::setSide(BendSide side)
 {
     m_side = side;
+    const QSignalBlocker blockLights(m_lights), blockShadows(m_shadows);
     m_lights->setChecked(side == BendSide::Lights);
     m_shadows->setChecked(side == BendSide::Shadows);
 }

@@ -150,6 +150,9 @@ QToolButton* ProbeWindow::addStripButton(int x, int width, QAction* action)
 {
     auto* button = new QToolButton(m_strip);
     button->setDefaultAction(action);
+    // A screen reader toggles the button itself, which leaves its action alone: the action takes
+    // the button's state, and acts on its own state change.
+    connect(button, &QToolButton::toggled, action, &QAction::setChecked);
     button->setGeometry(x, 1, width, 21);
     button->setAutoRaise(true);
     // The keys reach every button's action; a focused button would eat Space and Tab.
@@ -190,13 +193,27 @@ void ProbeWindow::buildWindow()
         else
             close();
     });
-    connect(m_magnifierAction, &QAction::triggered, this, &ProbeWindow::toggleMagnifier);
-    connect(m_hexAction, &QAction::triggered, this, [this] { setHexMode(!m_hexMode); });
-    connect(m_fractionAction, &QAction::triggered, this, [this] { setFractionMode(!m_fractionMode); });
+    // The checkable commands act on their state change, however it came (a key, a click, a screen
+    // reader); the window's own updates of the marks find the state already in place.
+    connect(m_magnifierAction, &QAction::toggled, this, [this](bool on) {
+        if (on != magnifierShown())
+            showMagnifier(on);
+    });
+    connect(m_hexAction, &QAction::toggled, this, [this](bool on) {
+        if (on != m_hexMode)
+            setHexMode(on);
+    });
+    connect(m_fractionAction, &QAction::toggled, this, [this](bool on) {
+        if (on != m_fractionMode)
+            setFractionMode(on);
+    });
     connect(m_copyScreenAction, &QAction::triggered, this, [this] { copyColour(m_reading.screen); });
     connect(m_copyLutAction, &QAction::triggered, this, [this] { copyColour(m_reading.lut); });
     connect(m_freezeAction, &QAction::triggered, this, &ProbeWindow::toggleRunning);
-    connect(m_onTopAction, &QAction::triggered, this, [this] { setOnTop(!m_onTop); });
+    connect(m_onTopAction, &QAction::toggled, this, [this](bool on) {
+        if (on != m_onTop)
+            setOnTop(on);
+    });
     connect(m_closeAllAction, &QAction::triggered, this, &QWidget::close);
     connect(m_settingsAction, &QAction::triggered, this, &ProbeWindow::openSettingsDialog);
 
@@ -346,17 +363,17 @@ void ProbeWindow::toggleMagnifier()
 
 void ProbeWindow::showMagnifier(bool show)
 {
+    // The mark follows what is shown, so that its state change finds the magnifier as it is.
     if (show) {
-        m_magnifierAction->setChecked(true);
         placeMagnifier();
         m_magnifier->show();
         m_magnifier->raise();
         activateWindow();
         setFocus();
     } else {
-        m_magnifierAction->setChecked(false);
         m_magnifier->hide();
     }
+    m_magnifierAction->setChecked(show);
     m_slowPointerRule.apply(m_slowPointer, show);
 }
 

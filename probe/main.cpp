@@ -4,6 +4,7 @@
 #include "BusNames.h"
 #include "DisplayGamma.h"
 #include "LutSource.h"
+#include "OwnerScreens.h"
 #include "PointerSpeed.h"
 #include "ProbeCommandLine.h"
 #include "ProbeService.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    const OwnerScreens ownerScreens(application);
     QApplication::setApplicationName(QStringLiteral("Pixlupe"));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -2,6 +2,7 @@
 // drives it.
 
 #include "MainWindow.h"
+#include "AccessibleAction.h"
 #include "AutostartEntry.h"
 #include "CorrectionToolPart.h"
 #include "CurveFileDialogs.h"
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -449,6 +451,45 @@ TEST_F(MainWindowTest, AWriteTheDisplayRefusesShowsTheErrorCode)
     EXPECT_GT(std::stoi(messages[0].substr(6)), 0);
 }
 
+// A screen reader toggles a checkable button without a click: the buttons act as on a click.
+TEST_F(MainWindowTest, ItsCheckableButtonsActOnTheAccessibilityActions)
+{
+    open();
+    showActive();
+    // Checkable buttons offer the toggle action alone; each is driven twice over.
+    const QString way = QAccessibleActionInterface::toggleAction();
+    for (const int sample : {7, 8}) {
+        displays.setRamp("one", sampleRamp(sample));
+        ASSERT_TRUE(test::doAccessibleAction(button("ButtonFromLUT"), way));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tableRamp() == displays.ramp("one"); }, 2000))
+            << "read once";
+        EXPECT_FALSE(button("ButtonFromLUT")->isChecked());
+
+        for (const char* name : {"ButtonSettings", "ButtonHelp"}) {
+            auto* pressable = form->findChild<QAbstractButton*>(name);
+            QSignalSpy toggled(form.get(), name == std::string("ButtonSettings")
+                                               ? &MainWindow::settingsButtonToggled
+                                               : &MainWindow::helpButtonToggled);
+            ASSERT_TRUE(test::doAccessibleAction(pressable, way));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return toggled.count() == 1; }, 2000)) << name;
+            ASSERT_TRUE(test::doAccessibleAction(pressable, way));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return toggled.count() == 2; }, 2000)) << name;
+            EXPECT_EQ(toggled.value(0).value(0).toBool(), true);
+            EXPECT_EQ(toggled.value(1).value(0).toBool(), false);
+        }
+
+        // The tool opens, and closes again without a question when nothing was changed.
+        ASSERT_TRUE(test::doAccessibleAction(button("ButtonCorrection"), way));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return form->monitorWindows().correctionWindow(0) != nullptr; }, 5000));
+        EXPECT_TRUE(button("ButtonCorrection")->isChecked());
+        ASSERT_TRUE(test::doAccessibleAction(button("ButtonCorrection"), way));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return form->monitorWindows().correctionWindow(0) == nullptr; }, 5000));
+        EXPECT_FALSE(button("ButtonCorrection")->isChecked());
+    }
+}
+
 TEST_F(MainWindowTest, CyclicReadingOnTwoMonitorsAndReleasingOne)
 {
     open();
@@ -837,7 +878,8 @@ struct BrokenPartRow
 };
 using test::PrintTo;
 
-class MainWindowWithoutCorrectionPart : public MainWindowTest, public testing::WithParamInterface<BrokenPartRow>
+class MainWindowWithoutCorrectionPart : public MainWindowTest,
+                                        public testing::WithParamInterface<BrokenPartRow>
 {
 };
 

@@ -7,6 +7,7 @@
 #include "correction/DropDownSlider.h"
 #include "correction/MonitorWindows.h"
 
+#include "AccessibleAction.h"
 #include "CorrectionWindowFixture.h"
 #include "RowName.h"
 
@@ -112,6 +113,50 @@ TEST_F(CorrectionWindowTest, EditsPreviewOnItsMonitorCommitAndNoRestoresTheCommi
     EXPECT_FALSE(correctionButton()->isChecked());
     EXPECT_FALSE(form->MyMonitors()[0].ButtonDown);
     EXPECT_EQ(form->MyMonitors()[0].VisCalVal.CurPoint, 129) << "the settings go back into the record";
+}
+
+// A screen reader toggles a checkable button without a click: each of the tool's checkable
+// buttons does on its toggle what it does on a click.
+TEST_F(CorrectionWindowTest, ItsCheckableButtonsActOnTheAccessibilityActions)
+{
+    CorrectionWindow* tool = openTool(0);
+    ASSERT_TRUE(tool);
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const auto button = [tool](const char* name) { return tool->findChild<QAbstractButton*>(name); };
+
+    // The channels: toggled down, a button selects its channel; the others go up.
+    ASSERT_TRUE(test::doAccessibleAction(button("ButtonRed"), toggle));
+    EXPECT_EQ(tool->model().CurSeries(), CurveTag::Red);
+    EXPECT_FALSE(button("ButtonBrightness")->isChecked());
+    ASSERT_TRUE(test::doAccessibleAction(button("ButtonBlue"), toggle));
+    EXPECT_EQ(tool->model().CurSeries(), CurveTag::Blue);
+    EXPECT_FALSE(button("ButtonRed")->isChecked());
+
+    // The extra panel opens and closes.
+    QAbstractButton* panel = button("ButtonExtraPanel");
+    ASSERT_TRUE(test::doAccessibleAction(panel, toggle));
+    EXPECT_EQ(panel->text(), "<");
+    ASSERT_TRUE(test::doAccessibleAction(panel, toggle));
+    EXPECT_EQ(panel->text(), ">");
+
+    // A bend side: its slider shows with the side's button down; toggled again, it bends the
+    // same side as a click does, and the button stays down.
+    QWidget* bend = tool->findChild<QWidget*>("TemplatePanel");
+    ASSERT_TRUE(test::doAccessibleAction(button("ButtonBendLights"), toggle));
+    EXPECT_TRUE(bend->isVisible());
+    EXPECT_EQ(tool->model().currentPoint(), 255) << "\"WP\" runs first";
+    ASSERT_TRUE(test::doAccessibleAction(button("ButtonBendShadows"), toggle));
+    EXPECT_TRUE(button("ButtonBendShadows")->isChecked());
+    EXPECT_FALSE(button("ButtonBendLights")->isChecked());
+    EXPECT_EQ(tool->model().currentPoint(), 0) << "\"BP\"";
+    ASSERT_TRUE(test::doAccessibleAction(button("ButtonBendShadows"), toggle));
+    EXPECT_TRUE(button("ButtonBendShadows")->isChecked());
+
+    // A test table opens and closes.
+    ASSERT_TRUE(test::doAccessibleAction(button("ButtonTable2"), toggle));
+    EXPECT_NE(form->monitorWindows()[0].TestTables[1], nullptr);
+    ASSERT_TRUE(test::doAccessibleAction(button("ButtonTable2"), toggle));
+    EXPECT_EQ(form->monitorWindows()[0].TestTables[1], nullptr);
 }
 
 TEST_F(CorrectionWindowTest, ClosingFromCleanAsksNothingAndWritesTheLutBackUnchanged)

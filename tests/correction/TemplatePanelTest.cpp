@@ -4,6 +4,7 @@
 #include "correction/CorrectionWindow.h"
 #include "correction/TemplateFile.h"
 
+#include "AccessibleAction.h"
 #include "CorrectionWindowFixture.h"
 
 #include <QChart>
@@ -218,6 +219,12 @@ TEST_F(Bending, TemplatesOfTheFolderGetRadioButtonsAndFilesInErrorAreSaidAndLeft
     EXPECT_EQ(slider()->minimum(), 0);
     EXPECT_EQ(slider()->maximum(), 0);
     EXPECT_EQ(shown(Channel::Green, 2), original(Channel::Green, 2) + 1000) << "the first bend is kept";
+
+    // A screen reader's toggle action chooses as the click does.
+    ASSERT_TRUE(test::doAccessibleAction(mine, QAccessibleActionInterface::toggleAction()));
+    EXPECT_TRUE(mine->isChecked());
+    EXPECT_EQ(form->MyMonitors()[0].VisCalVal.CurrentTemplCurve, 0);
+    EXPECT_EQ(axis(Qt::Horizontal), (AxisRange{0, 3}));
 }
 
 } // namespace

@@ -15,11 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ScreenCapture.h"
+
 #include <csignal>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace rampello {
@@ -49,15 +52,57 @@ protected:
     {
         return test::visibleWindow(server.display() + "." + std::to_string(screen), name);
     }
-    // The height of a window, from xdotool.
-    int heightOf(const std::string& window) const
+    // A window's place on its screen from xdotool: X, Y, WIDTH and HEIGHT.
+    std::map<std::string, int> geometryOf(const std::string& window, int screen = 0) const
     {
-        std::istringstream geometry(xdotool({"getwindowgeometry", "--shell", window}));
+        std::map<std::string, int> fields;
+        std::istringstream geometry(xdotool({"getwindowgeometry", "--shell", window}, screen));
         for (std::string line; std::getline(geometry, line);)
-            if (line.rfind("HEIGHT=", 0) == 0)
-                return std::stoi(line.substr(7));
-        return 0;
+            if (const size_t equals = line.find('=');
+                equals != std::string::npos && line.rfind("WINDOW", 0) != 0)
+                fields[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
+        return fields;
     }
+    // Buttons side by side as a user sees them in a window's rectangle of a screen capture: the
+    // runs of at least 40 pixels that differ from the window's background (its commonest colour),
+    // on the row that has the most of them in the lower half. Their centres, and that row.
+    struct ButtonRow
+    {
+        std::vector<int> centres;
+        int y = 0;
+    };
+    static ButtonRow buttonRowSeen(const test::ScreenCapture& capture, int left, int top, int width,
+                                   int height)
+    {
+        std::map<uint32_t, int> colours;
+        for (int y = top; y < top + height; ++y)
+            for (int x = left; x < left + width; ++x)
+                ++colours[capture.at(x, y)];
+        uint32_t background = 0;
+        int most = 0;
+        for (const auto& [colour, count] : colours)
+            if (count > most)
+                std::tie(background, most) = std::tie(colour, count);
+        ButtonRow best;
+        for (int y = top + height / 2; y < top + height; ++y) {
+            ButtonRow row{{}, y};
+            for (int x = left, start = -1; x <= left + width; ++x) {
+                const bool button = x < left + width && capture.at(x, y) != background;
+                if (button && start < 0)
+                    start = x;
+                if (!button && start >= 0) {
+                    if (x - start >= 40)
+                        row.centres.push_back((start + x) / 2);
+                    start = -1;
+                }
+            }
+            if (row.centres.size() > best.centres.size())
+                best = row;
+        }
+        return best;
+    }
+    // The height of a window, from xdotool.
+    int heightOf(const std::string& window) const { return geometryOf(window)["HEIGHT"]; }
     // Clicks the main window's correction button, at the bottom of its left column.
     void clickCorrectionButton(const std::string& main) const
     {
@@ -142,12 +187,27 @@ TEST_P(CorrectionToolOnLayouts, ToolOnTheSecondMonitorOpensAndPreviewsThereAlone
     EXPECT_EQ(rampValue(edited, Channel::Red, 124), rampValue(original, Channel::Red, 124));
     EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1)) << "the first monitor is left alone";
 
-    // Releasing the main window's button asks; "Нет" is the second button of the dialog.
+    // Releasing the main window's button asks, on monitor 2's screen over the tool, painted: its
+    // three buttons show there. "Нет" is the second; the user clicks it where it is seen.
     clickCorrectionButton(main);
     const std::string question = window("^Закрытие инструмента монитора 2$", secondScreen());
     ASSERT_FALSE(question.empty()) << rampello.err();
-    xdotool({"windowfocus", "--sync", question}, secondScreen());
-    xdotool({"key", "Tab", "space"}, secondScreen());
+    const int screen = secondScreen();
+    const std::string screenDisplay = server.display() + "." + std::to_string(screen);
+    std::map<std::string, int> place = geometryOf(question, screen), toolPlace = geometryOf(tool, screen);
+    const int centreX = place["X"] + place["WIDTH"] / 2, centreY = place["Y"] + place["HEIGHT"] / 2;
+    EXPECT_TRUE(centreX > toolPlace["X"] && centreX < toolPlace["X"] + toolPlace["WIDTH"] &&
+                centreY > toolPlace["Y"] && centreY < toolPlace["Y"] + toolPlace["HEIGHT"])
+        << "the question opens over the tool";
+    ButtonRow buttons;
+    const auto seen = test::captureWhen(screenDisplay, [&](const test::ScreenCapture& capture) {
+        buttons = buttonRowSeen(capture, place["X"], place["Y"], place["WIDTH"], place["HEIGHT"]);
+        return buttons.centres.size() == 3;
+    });
+    ASSERT_TRUE(seen) << "no painted question with three buttons on the second monitor";
+    xdotool({"mousemove", "--screen", std::to_string(screen), std::to_string(buttons.centres[1]),
+             std::to_string(buttons.y), "click", "1"},
+            screen);
     EXPECT_TRUE(waitForGamma(1, [&](const tramparray& ramp) { return ramp == original; }))
         << "\"Нет\" puts the LUT read at opening back";
     EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1));
@@ -155,6 +215,52 @@ TEST_P(CorrectionToolOnLayouts, ToolOnTheSecondMonitorOpensAndPreviewsThereAlone
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CorrectionToolOnLayouts, testing::ValuesIn(test::kBothLayouts),
                          test::LayoutName());
+
+// A menu of the tool on monitor 2 opens on X screen 2, painted over what was there.
+TEST_F(CorrectionToolOnX, TheToolsMenuOnTheSecondMonitorOpensThereAndIsPainted)
+{
+    test::RunningProgram rampello(test::programPath("Rampello"), {}, test::onServer(server, home));
+    const std::string main = window("^Rampello v", 0);
+    ASSERT_FALSE(main.empty()) << rampello.err();
+    ASSERT_GT(heightOf(main), 0);
+    const std::string tool = openToolOfTheSecondMonitor(main);
+    ASSERT_FALSE(tool.empty()) << rampello.err();
+    std::this_thread::sleep_for(500ms);
+    const auto shown = [&](int screen) {
+        return xdotool({"search", "--screen", std::to_string(screen), "--onlyvisible", "--class", "Rampello"},
+                       screen);
+    };
+    const std::string before = shown(1), beforeOnFirst = shown(0);
+    const auto seenBefore =
+        test::captureWhen(server.display() + ".1", [](const test::ScreenCapture&) { return true; });
+    ASSERT_TRUE(seenBefore);
+
+    // The right button on the test table buttons (table 5, in the middle of their grid) opens the
+    // tables menu.
+    std::map<std::string, int> place = geometryOf(tool, 1);
+    xdotool({"mousemove", "--screen", "1", std::to_string(place["X"] + 446), std::to_string(place["Y"] + 122),
+             "click", "3"},
+            1);
+    std::string menu;
+    for (int attempt = 0; attempt < 100 && menu.empty(); ++attempt) {
+        std::istringstream now(shown(1));
+        for (std::string id; std::getline(now, id);)
+            if (before.find(id) == std::string::npos)
+                menu = id;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_FALSE(menu.empty()) << "no menu on the second X screen\n" << rampello.err();
+    EXPECT_EQ(shown(0), beforeOnFirst) << "nothing new on the first X screen";
+    const std::map<std::string, int> area = geometryOf(menu, 1);
+    const auto painted = test::captureWhen(server.display() + ".1", [&](const test::ScreenCapture& capture) {
+        int changed = 0;
+        for (int y = area.at("Y"); y < area.at("Y") + area.at("HEIGHT"); ++y)
+            for (int x = area.at("X"); x < area.at("X") + area.at("WIDTH"); ++x)
+                changed += capture.at(x, y) != seenBefore->at(x, y);
+        return changed > area.at("WIDTH") * area.at("HEIGHT") / 2;
+    });
+    EXPECT_TRUE(painted) << "the menu's inside shows what was beneath it";
+}
 
 // Under a window manager, the tool opens whole on its screen: its frame too, title bar and all.
 TEST_F(CorrectionToolOnX, UnderAWindowManagerItsTitleBarOpensOnTheScreen)

@@ -4,6 +4,7 @@
 // session bus, and Rampwarden's notices press and release it.
 
 #include "SettingsDialog.h"
+#include "AccessibleAction.h"
 #include "AutoloadList.h"
 #include "BusNames.h"
 #include "MainWindow.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -173,14 +175,26 @@ protected:
     bool released() const { return !overseer()->isChecked() && overseer()->text() == "Запустить сейчас"; }
 };
 
-TEST_F(OverseerButton, StartsRampwardenWithTheChosenOptionsAndStopsIt)
+// A way a user presses a button: the mouse, the keyboard, or a screen reader's action.
+struct ButtonWay
 {
+    const char* name;
+    std::function<void(QAbstractButton*)> press;
+};
+
+class OverseerButtonWays : public OverseerButton, public testing::WithParamInterface<ButtonWay>
+{
+};
+
+TEST_P(OverseerButtonWays, StartsRampwardenWithTheChosenOptionsAndStopsIt)
+{
+    const auto press = [this] { GetParam().press(overseer()); };
     ASSERT_TRUE(released());
     dialog->findChild<QSpinBox*>("SpinTimerLoad")->setValue(600);
     dialog->findChild<QCheckBox*>("CheckForceLoad")->setChecked(true);
     dialog->findChild<QCheckBox*>("CheckDifferences")->setChecked(true);
-    QTest::mouseClick(overseer(), Qt::LeftButton);
-    EXPECT_TRUE(pressed());
+    press();
+    EXPECT_TRUE(waitUntil([this] { return pressed(); }));
     ASSERT_TRUE(waitUntil([] { return overseerPid() != 0; })) << "Rampwarden did not take its name";
 
     std::string commandLine = readFileBytes("/proc/" + std::to_string(overseerPid()) + "/cmdline");
@@ -190,10 +204,26 @@ TEST_F(OverseerButton, StartsRampwardenWithTheChosenOptionsAndStopsIt)
     waitUntil([] { return false; }, 500ms);
     EXPECT_TRUE(pressed());
 
-    QTest::mouseClick(overseer(), Qt::LeftButton);
-    EXPECT_TRUE(released());
+    press();
+    EXPECT_TRUE(waitUntil([this] { return released(); }));
     EXPECT_EQ(overseerPid(), 0u) << "the release waits until Rampwarden has ended";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, OverseerButtonWays,
+    testing::Values(ButtonWay{"mouse_click",
+                              [](QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }},
+                    ButtonWay{"space_key",
+                              [](QAbstractButton* button) {
+                                  button->setFocus();
+                                  QTest::keyClick(button, Qt::Key_Space);
+                              }},
+                    ButtonWay{"accessibility_toggle_action",
+                              [](QAbstractButton* button) {
+                                  ASSERT_TRUE(test::doAccessibleAction(
+                                      button, QAccessibleActionInterface::toggleAction()));
+                              }}),
+    test::RowName());
 
 TEST_F(OverseerButton, RampwardenNoticesPressAndReleaseTheButton)
 {

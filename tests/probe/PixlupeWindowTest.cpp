@@ -2,6 +2,7 @@
 // pointer speed, over a painted desktop and simulated displays.
 
 #include "../app/WidgetTestApplication.h"
+#include "AccessibleAction.h"
 #include "IniFile.h"
 #include "LutSource.h"
 #include "MagnifierGeometry.h"
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -277,6 +279,40 @@ TEST_F(PixlupeWindowTest, ShiftTabAndCtrlMShowAndHideTheMagnifierWithTheSlowPoin
     EXPECT_TRUE(probe.magnifierShown());
     key(Qt::Key_M, Qt::ControlModifier);
     EXPECT_FALSE(probe.magnifierShown());
+}
+
+// The pin and the magnifier button of the strip as a screen reader toggles them, twice over.
+TEST_F(PixlupeWindowTest, TheStripButtonsActOnTheAccessibilityActions)
+{
+    ProbeWindow& probe = open();
+    const auto button = [&](const char* name) {
+        for (auto* candidate : probe.findChildren<QToolButton*>())
+            if (candidate->defaultAction() == action(name))
+                return candidate;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    QToolButton* pin = button("ВсегдаНаверху");
+    QToolButton* magnifier = button("Лупа");
+    ASSERT_TRUE(pin && magnifier);
+
+    // Checkable tool buttons offer the toggle action alone.
+    for (int round = 0; round < 2; ++round) {
+        const QString way = QAccessibleActionInterface::toggleAction();
+        ASSERT_TRUE(test::doAccessibleAction(pin, way));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return probe.onTop(); }, 2000));
+        EXPECT_TRUE(pin->isChecked());
+        EXPECT_TRUE(probe.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        ASSERT_TRUE(test::doAccessibleAction(pin, way));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !probe.onTop(); }, 2000));
+        EXPECT_FALSE(pin->isChecked());
+
+        ASSERT_TRUE(test::doAccessibleAction(magnifier, way));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return probe.magnifierShown(); }, 2000));
+        EXPECT_EQ(pointer.current, kSlowPointer);
+        ASSERT_TRUE(test::doAccessibleAction(magnifier, way));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !probe.magnifierShown(); }, 2000));
+        EXPECT_FALSE(magnifier->isChecked());
+    }
 }
 
 TEST_F(PixlupeWindowTest, TheMagnifierFollowsTheWindow)
