@@ -7,6 +7,7 @@
 #include "NoticePresenter.h"
 #include "Overseer.h"
 #include "OverseerBusObject.h"
+#include "RampBroker.h"
 #include "Tray.h"
 
 #include <QDBusConnection>
@@ -28,6 +29,9 @@ public:
     // Shows the tray icon, starts the check timer (the first check comes one interval later)
     // and tells Rampello that the overseer has started.
     void start();
+    // In a Wayland session: the outputs' ramps Rampwarden holds, served to the other programs on
+    // the bus. Before start().
+    void serveRamps(rampello::RampBroker& broker);
 
 private:
     // Checks come at every interval, unless Rampwarden hears of everything a check could find
@@ -44,7 +48,7 @@ private:
     void tellRampello(int started, bool paused, const QString& destination, bool wait = false);
     // The X server went away, as at the end of the session: Rampwarden ends with it, as its
     // other clients do, with exit code 1.
-    void displayLost();
+    void displayLost(const char* words = "the connection to the X display was lost");
     void finish(int exitCode = 0);
 
     rampello::Overseer& m_overseer;
@@ -55,11 +59,12 @@ private:
     HotKey m_hotKey;
     OverseerBusObject m_busObject;
     std::unique_ptr<LogindManager> m_logind;
-    std::unique_ptr<QSocketNotifier> m_displayNews; // the display says its monitors changed
+    std::unique_ptr<QSocketNotifier> m_displayNews;  // the display says its monitors changed
     std::unique_ptr<QSocketNotifier> m_othersWrites; // another program wrote a LUT
     rampello::FileWatch m_fileWatch;
     std::unique_ptr<QSocketNotifier> m_fileNews;
     bool m_checksOnNews = false;
     bool m_finished = false;
     bool m_startedUp = false; // the first check has run
+    const char* m_displayLostWords = "the connection to the X display was lost";
 };
