@@ -1,5 +1,6 @@
 #include "HiddenLoader.h"
 
+#include "DisplayOpenTexts.h"
 #include "LoaderCommandLine.h"
 #include "LutLoad.h"
 #include "OverseerParameters.h"
@@ -143,7 +144,14 @@ int HiddenLoader::runProgram(int argc, char* argv[], const ProgramPaths& paths, 
     SettingsFolder folder(paths.programFolder);
     const ErrorLog log(folder.path(), wording.timeSeparator);
 
-    const std::unique_ptr<DisplayGamma> display = openDisplayGamma();
+    DisplayOpenFailure failure;
+    const std::unique_ptr<DisplayGamma> display = openDisplayGamma(&failure);
+    // A Wayland desktop whose outputs cannot be reached is said; X11's cases stay as they were.
+    if (waylandFailure(failure)) {
+        LoaderProblem problem{LoaderProblem::Kind::DisplayUnreachable};
+        problem.detail = displayFailureText(failure);
+        log.append(wording.text(problem));
+    }
     MonitorTable monitors(*display);
     monitors.onMonitorFailed = [&log, &wording](const DisplayDevice& monitor, const std::string& reason) {
         LoaderProblem problem{LoaderProblem::Kind::MonitorUnusable};

@@ -21,6 +21,7 @@ struct LoaderProblem
         DelayOutOfRange,    // value: the delay read; low..high: the range; used: the delay used
         TimerOutOfRange,    // value: the interval read; low..high: the range; used: the interval used
         OverseerNotStarted, // name: Rampwarden's path; start: why
+        DisplayUnreachable, // detail: why the outputs of this desktop cannot be reached
     };
 
     explicit LoaderProblem(Kind problemKind) : kind(problemKind) {}

@@ -51,6 +51,9 @@ QString LoaderTexts::text(const LoaderProblem& problem)
             .arg(problem.used);
     case Kind::OverseerNotStarted:
         return OverseerLink::startErrorText(problem.start, problem.name);
+    case Kind::DisplayUnreachable:
+        return tr("Выходы этого рабочего стола недоступны, LUT не загружены: %1")
+            .arg(QString::fromStdString(problem.detail));
     }
     return {};
 }

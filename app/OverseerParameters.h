@@ -2,13 +2,13 @@
 // Rampwarden's file name in the program folder and the parameters it is started with. Plain C++,
 // shared by the hidden loader and the settings dialog.
 
+#include "ProgramPaths.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace rampello {
-
-inline constexpr char kOverseerProgramName[] = "Rampwarden";
 
 // "/t" with the interval in milliseconds, then "/f" when forced and "/d" when it records
 // differences, one parameter each.

@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "DisplayGamma.h"
+#include "DisplayOpenTexts.h"
 #include "MainWindow.h"
 #include "OwnerScreens.h"
 #include "ProgramPaths.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QStyleFactory>
 #include <QTimer>
@@ -101,7 +103,8 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
     if (QStyle* fusion = QStyleFactory::create("Fusion"))
         QApplication::setStyle(fusion);
 
-    const std::unique_ptr<DisplayGamma> display = openDisplayGamma();
+    DisplayOpenFailure failure;
+    const std::unique_ptr<DisplayGamma> display = openDisplayGamma(&failure);
     // Qt's font list starts from fontconfig's configuration, and the window's first text asks for it.
     if (awaitFonts)
         awaitFonts();
@@ -119,6 +122,18 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
 
     form.FirstDisplay();
     form.showInPlacement();
+    // A Wayland desktop whose outputs cannot be reached: the window shows no monitors, and says why.
+    if (waylandFailure(failure)) {
+        const QString why = QString::fromStdString(displayFailureText(failure));
+        std::fprintf(stderr, "Rampello: %s\n", qPrintable(why));
+        auto* box =
+            new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+                            QCoreApplication::translate("StartUp", "Выходы этого рабочего стола недоступны."),
+                            QMessageBox::Ok, &form);
+        box->setInformativeText(why);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 
     // What the first screen does not show waits for the window's first paint: the icon (its SVG
     // engine and image plug-ins), the settings dialog, the name on the session bus.

@@ -11,6 +11,18 @@ inline constexpr char kOverseerService[] = "io.rampello.Rampwarden";
 inline constexpr char kOverseerPath[] = "/io/rampello/Rampwarden";
 inline constexpr char kOverseerInterface[] = "io.rampello.Rampwarden";
 
+// In a Wayland session Rampwarden holds the outputs' ramps for the other programs, on the same
+// object and interface:
+//   Outputs() -> (s adapterName, s adapterString, a(ssu) monitors): the compositor and its
+//     outputs in the monitor table's order, each as (DeviceName, DeviceString, StateFlags);
+//   GetGammaRamp(s output) -> aq: the ramp Rampwarden holds for the output, 768 words;
+//   SetGammaRamp(s output, aq ramp): sets it.
+// A call that does not fit is answered with one of these errors and a message saying why.
+inline constexpr char kBrokerNoSuchOutput[] = "io.rampello.Rampwarden.Error.NoSuchOutput";
+inline constexpr char kBrokerBadRamp[] = "io.rampello.Rampwarden.Error.BadRamp";
+inline constexpr char kBrokerOutputUnavailable[] = "io.rampello.Rampwarden.Error.OutputUnavailable";
+inline constexpr char kBrokerNoOutputs[] = "io.rampello.Rampwarden.Error.NoOutputs";
+
 // Rampello's first main window. Method OverseerState(int started, int paused): started is 1 when
 // the overseer has just started, 2 when it ends, 0 for a state notice; paused is non-zero when
 // the overseer is paused or has ended.

@@ -1,6 +1,10 @@
 #include "DisplayGamma.h"
 
+#include "BrokerDisplayGamma.h"
+#include "DisplaySession.h"
+#include "ProgramPaths.h"
 #include "SimulatedDisplayGamma.h"
+#include "WaylandDisplayGamma.h"
 #include "X11DisplayGamma.h"
 
 #include <cstdlib>
@@ -20,6 +24,34 @@ public:
     int MonitorCount() override { return 0; }
 };
 
+std::unique_ptr<DisplayGamma> openWayland(DisplayOpenFailure* failure, const DisplayOpenOptions& options)
+{
+    if (options.broker)
+        return openWaylandDisplayGamma(failure);
+    // Only a compositor that offers gamma control is worth starting Rampwarden for.
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    const std::string socketName = socket && *socket ? socket : "wayland-0";
+    switch (askWaylandGammaOffer()) {
+    case WaylandGammaOffer::CannotConnect:
+        if (failure)
+            *failure = {DisplayOpenFailure::Kind::WaylandCannotConnect, socketName, {}};
+        return nullptr;
+    case WaylandGammaOffer::NoGammaControl:
+        if (failure)
+            *failure = {DisplayOpenFailure::Kind::WaylandNoGammaControl, socketName, {}};
+        return nullptr;
+    case WaylandGammaOffer::Offered:
+        break;
+    }
+    const std::string broker = options.brokerProgram
+                                   ? *options.brokerProgram
+                                   : ProgramPaths::ofRunningProgram().programFolder + kOverseerProgramName;
+    auto display = openBrokerDisplayGamma(broker, options.brokerWaitMs, failure);
+    if (!display && failure)
+        failure->display = socketName;
+    return display;
+}
+
 } // namespace
 
 std::unique_ptr<DisplayGamma> openNoDisplay()
@@ -27,15 +59,24 @@ std::unique_ptr<DisplayGamma> openNoDisplay()
     return std::make_unique<NoDisplay>();
 }
 
-std::unique_ptr<DisplayGamma> openDisplayGamma(DisplayOpenFailure* failure)
+std::unique_ptr<DisplayGamma> openDisplayGamma(DisplayOpenFailure* failure, const DisplayOpenOptions& options)
 {
-    if (const char* folder = std::getenv("RAMPELLO_DISPLAYS"); folder && *folder)
-        return openSimulatedDisplayGamma(folder);
-    if (const char* display = std::getenv("DISPLAY"); display && *display) {
+    const SessionEnvironment environment = SessionEnvironment::ofProcess();
+    switch (chooseDisplaySession(environment)) {
+    case DisplaySession::Simulated:
+        return openSimulatedDisplayGamma(environment.simulatedDisplays);
+    case DisplaySession::X11:
         if (auto x11 = openX11DisplayGamma({}, failure))
             return x11;
-    } else if (failure) {
-        *failure = {DisplayOpenFailure::Kind::NoDisplaySet, {}};
+        break;
+    case DisplaySession::Wayland:
+        if (auto wayland = openWayland(failure, options))
+            return wayland;
+        break;
+    case DisplaySession::None:
+        if (failure)
+            *failure = {DisplayOpenFailure::Kind::NoDisplaySet, {}, {}};
+        break;
     }
     return openNoDisplay();
 }

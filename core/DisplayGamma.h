@@ -1,6 +1,8 @@
 #pragma once
 // The one door to the video cards: enumerate display devices, open a device context, read and
-// write its gamma ramp. Backends: X11 RandR CRTC gamma and simulated displays in a folder.
+// write its gamma ramp. Backends: X11 RandR CRTC gamma, the gamma controls of wlroots compositors
+// (held by Rampwarden, reached by the other programs over the session bus) and simulated
+// displays in a folder.
 //
 // Lifecycle: a DisplayGamma is opened once per process (openDisplayGamma). Device contexts it
 // hands out stay valid even if the DisplayGamma object is destroyed first; a context that could
@@ -105,16 +107,39 @@ struct DisplayOpenFailure
         None,
         NoDisplaySet,  // neither RAMPELLO_DISPLAYS nor DISPLAY is set
         CannotConnect, // the X server named `display` does not answer or refuses the connection
-        NoRandr12      // the X server lacks RandR 1.2, which gamma per monitor needs
+        NoRandr12,     // the X server lacks RandR 1.2, which gamma per monitor needs
+        // A Wayland session whose compositor (socket `display`) does not answer.
+        WaylandCannotConnect,
+        // A Wayland compositor that offers no gamma control to programs (GNOME, KDE Plasma, or a
+        // compositor without it): its outputs cannot be reached yet.
+        WaylandNoGammaControl,
+        // Rampwarden, which holds the ramps of a Wayland session, did not start or does not
+        // answer on the session bus; `detail` says why.
+        BrokerUnavailable
     };
     Kind kind = Kind::None;
     std::string display; // the display name tried
+    std::string detail;
 };
 
-// The backend the environment selects: simulated displays when RAMPELLO_DISPLAYS names a folder,
-// else X11 when DISPLAY is set, else a display with no devices at all; `failure`, when given,
-// then hears why.
-std::unique_ptr<DisplayGamma> openDisplayGamma(DisplayOpenFailure* failure = nullptr);
+struct DisplayOpenOptions
+{
+    // Rampwarden itself: on Wayland it holds the compositor's gamma controls (see
+    // WaylandDisplayGamma.h) rather than asking the holder over the bus.
+    bool broker = false;
+    // On Wayland, the holder started when none runs: nothing means Rampwarden of the running
+    // program's folder; an empty path starts none.
+    std::optional<std::string> brokerProgram;
+    // How long a started holder is waited for on the bus.
+    int brokerWaitMs = 5000;
+};
+
+// The backend the environment selects (DisplaySession.h): simulated displays when
+// RAMPELLO_DISPLAYS names a folder; in an X11 session RandR; in a Wayland session the outputs
+// of a wlroots compositor through Rampwarden; else a display with no devices at all. `failure`,
+// when given, then hears why.
+std::unique_ptr<DisplayGamma> openDisplayGamma(DisplayOpenFailure* failure = nullptr,
+                                               const DisplayOpenOptions& options = {});
 
 // A display with no adapters: what a machine without a display server looks like.
 std::unique_ptr<DisplayGamma> openNoDisplay();

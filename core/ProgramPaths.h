@@ -6,6 +6,9 @@
 
 namespace rampello {
 
+// Rampwarden's file name in the program folder.
+inline constexpr char kOverseerProgramName[] = "Rampwarden";
+
 struct ProgramPaths
 {
     std::string programFolder;   // ends with '/'

@@ -31,6 +31,18 @@ std::vector<uint16_t> resampleCurveToSize(std::span<const uint16_t, kRampPoints>
     return table;
 }
 
+std::vector<uint16_t> resampleRampToSize(const tramparray& ramp, size_t size)
+{
+    std::vector<uint16_t> table;
+    table.reserve(3 * size);
+    for (size_t channel = 0; channel < 3; ++channel) {
+        const auto curve = resampleCurveToSize(
+            std::span<const uint16_t, kRampPoints>(ramp.data() + channel * kRampPoints, kRampPoints), size);
+        table.insert(table.end(), curve.begin(), curve.end());
+    }
+    return table;
+}
+
 tramparrayX resampleCurveFromSize(std::span<const uint16_t> table)
 {
     tramparrayX curve{};

@@ -14,6 +14,10 @@ namespace rampello {
 // Entry j of `size` takes the curve at x = j·255/(size−1).
 std::vector<uint16_t> resampleCurveToSize(std::span<const uint16_t, kRampPoints> curve, size_t size);
 
+// The three curves of `ramp`, each resampled to `size` entries, one after another: red, green,
+// blue.
+std::vector<uint16_t> resampleRampToSize(const tramparray& ramp, size_t size);
+
 // Point i takes the table at x = i·(size−1)/255.
 tramparrayX resampleCurveFromSize(std::span<const uint16_t> table);
 

@@ -191,8 +191,8 @@ std::string edidMonitorName(const unsigned char* edid, size_t length)
 class X11DisplayGamma final : public DisplayGamma
 {
 public:
-    X11DisplayGamma(ConnectionPtr connection, std::string displayName, int defaultScreen, int major, int minor,
-                    uint8_t eventBase)
+    X11DisplayGamma(ConnectionPtr connection, std::string displayName, int defaultScreen, int major,
+                    int minor, uint8_t eventBase)
         : m_connection(std::move(connection)), m_displayName(std::move(displayName)),
           m_defaultScreen(defaultScreen), m_randrMajor(major), m_randrMinor(minor), m_eventBase(eventBase)
     {
@@ -541,7 +541,7 @@ std::unique_ptr<DisplayGamma> openX11DisplayGamma(const std::string& displayName
     const auto failed = [&](DisplayOpenFailure::Kind kind) {
         if (failure) {
             const char* shown = name ? name : std::getenv("DISPLAY");
-            *failure = {kind, shown ? shown : ""};
+            *failure = {kind, shown ? shown : "", {}};
         }
         return nullptr;
     };

@@ -39,22 +39,6 @@ std::string ConsoleLoader::versionText()
     return std::string(kVersionLine) + "\n";
 }
 
-std::string ConsoleLoader::displayFailureText(const DisplayOpenFailure& failure)
-{
-    switch (failure.kind) {
-    case DisplayOpenFailure::Kind::None:
-        break;
-    case DisplayOpenFailure::Kind::NoDisplaySet:
-        return "Cannot open the display: DISPLAY is not set!";
-    case DisplayOpenFailure::Kind::CannotConnect:
-        return "Cannot open display \"" + failure.display +
-               "\": the X server does not answer or refuses the connection!";
-    case DisplayOpenFailure::Kind::NoRandr12:
-        return "Cannot use display \"" + failure.display + "\": its X server lacks RandR 1.2!";
-    }
-    return {};
-}
-
 std::string ConsoleLoader::usageText()
 {
     return "\n" + std::string(kVersionLine) +

@@ -38,8 +38,6 @@ public:
     static std::string helpText();
     // "Rampstarter, version 1.3" and a line break.
     static std::string versionText();
-    // Why the display could not be used; the loader then goes on with no monitors.
-    static std::string displayFailureText(const DisplayOpenFailure& failure);
 
 private:
     // Rampstarter's own monitor record.

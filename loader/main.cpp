@@ -3,6 +3,7 @@
 #include "ConsoleKeyWait.h"
 #include "ConsoleLoader.h"
 #include "DisplayGamma.h"
+#include "DisplayOpenTexts.h"
 #include "TextRules.h"
 
 #include <iostream>
@@ -31,7 +32,7 @@ int main(int argc, char* argv[])
         DisplayOpenFailure failure;
         const auto display = openDisplayGamma(&failure);
         if (failure.kind != DisplayOpenFailure::Kind::None)
-            std::cout << ConsoleLoader::displayFailureText(failure) << std::endl;
+            std::cout << displayFailureText(failure) << std::endl;
         display->setNamesWanted(false); // it prints monitor numbers only
         ConsoleLoader(*display, std::cout).run(parameters);
     } catch (const std::exception& error) {

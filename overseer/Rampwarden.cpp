@@ -48,7 +48,7 @@ Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::uniq
         m_overseer.forceLoad();
         planNextCheck();
     });
-    connect(&m_hotKey, &HotKey::displayLost, this, &Rampwarden::displayLost);
+    connect(&m_hotKey, &HotKey::displayLost, this, [this] { displayLost(); });
     // Monitors plugged in or out are dealt with as the display reports them, not at the next
     // interval. Between reports the descriptor is silent: watching it costs nothing.
     if (const int signal = m_overseer.displayChangeSignal(); signal >= 0) {
@@ -58,7 +58,7 @@ Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::uniq
             m_overseer.displayNews();
             if (m_overseer.displayChangeSignal() < 0) {
                 m_displayNews->setEnabled(false);
-                displayLost();
+                displayLost(m_displayLostWords);
             }
         });
     }
@@ -199,11 +199,17 @@ void Rampwarden::tellRampello(int started, bool paused, const QString& destinati
         m_bus.send(call);
 }
 
-void Rampwarden::displayLost()
+void Rampwarden::serveRamps(RampBroker& broker)
+{
+    m_busObject.setBroker(&broker);
+    m_displayLostWords = "the connection to the Wayland compositor was lost";
+}
+
+void Rampwarden::displayLost(const char* words)
 {
     if (m_finished)
         return;
-    std::fprintf(stderr, "Rampwarden: the connection to the X display was lost.\n");
+    std::fprintf(stderr, "Rampwarden: %s.\n", words);
     std::fflush(stderr);
     finish(1);
 }

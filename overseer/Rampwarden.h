@@ -7,6 +7,7 @@
 #include "NoticePresenter.h"
 #include "Overseer.h"
 #include "OverseerBusObject.h"
+#include "RampBroker.h"
 #include "Tray.h"
 
 #include <QDBusConnection>
@@ -31,6 +32,9 @@ public:
     // Ends the overseer as Quit() on the bus does: Rampello told, the tray icon withdrawn, the
     // hot key released.
     void quit() { finish(); }
+    // In a Wayland session: the outputs' ramps Rampwarden holds, served to the other programs on
+    // the bus. Before start().
+    void serveRamps(rampello::RampBroker& broker);
 
 private:
     // Checks come at every interval, unless Rampwarden hears of everything a check could find
@@ -47,7 +51,7 @@ private:
     void tellRampello(int started, bool paused, const QString& destination, bool wait = false);
     // The X server went away, as at the end of the session: Rampwarden ends with it, as its
     // other clients do, with exit code 1.
-    void displayLost();
+    void displayLost(const char* words = "the connection to the X display was lost");
     void finish(int exitCode = 0);
 
     rampello::Overseer& m_overseer;
@@ -65,4 +69,5 @@ private:
     bool m_checksOnNews = false;
     bool m_finished = false;
     bool m_startedUp = false; // the first check has run
+    const char* m_displayLostWords = "the connection to the X display was lost";
 };

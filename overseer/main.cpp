@@ -3,16 +3,20 @@
 #include "AutostartEntry.h"
 #include "BusNames.h"
 #include "DisplayGamma.h"
+#include "DisplayOpenTexts.h"
+#include "DisplaySession.h"
 #include "LanguageIdentifier.h"
 #include "Overseer.h"
 #include "OverseerParameters.h"
 #include "OverseerTexts.h"
 #include "PartLibrary.h"
 #include "ProgramPaths.h"
+#include "RampBroker.h"
 #include "Rampwarden.h"
 #include "StatusNotifierTray.h"
 #include "TerminationSignals.h"
 #include "TrayPart.h"
+#include "WaylandDisplayGamma.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -141,7 +145,22 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    const auto display = openDisplayGamma();
+    // In a Wayland session Rampwarden holds the outputs' gamma controls itself.
+    DisplayOpenOptions displayOptions;
+    displayOptions.broker = true;
+    DisplayOpenFailure failure;
+    const auto display = openDisplayGamma(&failure, displayOptions);
+    if (waylandFailure(failure))
+        std::fprintf(stderr, "Rampwarden: %s\n", displayFailureText(failure).c_str());
+    std::unique_ptr<RampBroker> broker;
+    if (chooseDisplaySession(SessionEnvironment::ofProcess()) == DisplaySession::Wayland &&
+        failure.kind == DisplayOpenFailure::Kind::None) {
+        broker = std::make_unique<RampBroker>(*display);
+        listenToGammaControls(*display, [](const std::string& output, GammaControlNews news) {
+            std::fprintf(stderr, "Rampwarden: %s\n", gammaControlNewsText(output, news).c_str());
+            std::fflush(stderr);
+        });
+    }
     Overseer overseer(*display, AutostartEntry(), texts, *overseerParameters,
                       QCoreApplication::applicationDirPath().toStdString());
     std::unique_ptr<Tray> tray;
@@ -150,6 +169,8 @@ int main(int argc, char* argv[])
     else if (widgets)
         tray.reset(widgets->tray(trayTexts(texts)));
     Rampwarden rampwarden(overseer, bus, std::move(tray));
+    if (broker)
+        rampwarden.serveRamps(*broker);
     rampwarden.start();
     // A session ends its programs with SIGTERM at log-out (so does `systemctl --user stop`), a
     // terminal with SIGINT or SIGHUP: Rampwarden then ends as on Quit(), and Rampello hears of it.

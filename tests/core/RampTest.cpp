@@ -77,6 +77,22 @@ TEST(Resampling, WritingInterpolatesLinearlyAndRounds)
     EXPECT_EQ(table[510], 1000);
 }
 
+TEST(Resampling, WholeRampKeepsItsChannelsInOrder)
+{
+    tramparray ramp{};
+    for (int i = 0; i < kRampPoints; ++i) {
+        rampValue(ramp, Channel::Red, i) = uint16_t(i);
+        rampValue(ramp, Channel::Green, i) = uint16_t(1000 + 2 * i);
+        rampValue(ramp, Channel::Blue, i) = uint16_t(5000);
+    }
+    const auto table = resampleRampToSize(ramp, 511);
+    ASSERT_EQ(table.size(), 3u * 511);
+    EXPECT_EQ(table[1], 0);            // red, half-way between points 0 and 1, ties to even
+    EXPECT_EQ(table[511 + 510], 1510); // green's last entry
+    EXPECT_EQ(table[2 * 511 + 7], 5000);
+    EXPECT_EQ(resampleRampToSize(ramp, kRampPoints), std::vector<uint16_t>(ramp.begin(), ramp.end()));
+}
+
 TEST(Resampling, ReadingTakesTheTableAtScaledPositions)
 {
     std::vector<uint16_t> table(1024);

@@ -1,0 +1,236 @@
+// The toolset in a Wayland session of a wlroots compositor, played by the tests' stand-in
+// compositor: Rampwarden holds the outputs' gamma controls, the other programs reach them through
+// it on the session bus, and the ramps stay for as long as it runs.
+
+#include "LoaderTestText.h"
+#include "ProgramRun.h"
+#include "RampResampling.h"
+#include "RunningProgram.h"
+#include "SimulatedDisplays.h"
+#include "StandInCompositor.h"
+#include "WaylandDisplayGamma.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace rampello {
+namespace {
+
+using namespace std::chrono_literals;
+using test::StandInCompositor;
+
+class WaylandSession : public testing::Test
+{
+protected:
+    explicit WaylandSession(bool withManager = true) : compositor(withManager)
+    {
+        compositor.addOutput("HDMI-A-1", "Maker Model (HDMI-A-1)", 256);
+        compositor.addOutput("DP-1", "", 1024);
+    }
+
+    void SetUp() override
+    {
+        std::filesystem::create_directories(settingsFolder);
+        writeFileAtomically(settingsFolder + "Rampello.ini", "[LOADER]\r\nIsDelay=0\r\n");
+        writeFileAtomically(first, test::crv3Text(test::sampleRamp(1)));
+        writeFileAtomically(second, test::crv3Text(test::sampleRamp(2)));
+        // This process asks the compositor too, as a second gamma program would.
+        ::setenv("XDG_RUNTIME_DIR", compositor.runtimeFolder().c_str(), 1);
+        ::setenv("WAYLAND_DISPLAY", compositor.socketName().c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        if (overseerRunning())
+            busCall("Quit");
+    }
+
+    std::map<std::string, std::string> environment() const
+    {
+        return {{"WAYLAND_DISPLAY", compositor.socketName()},
+                {"XDG_RUNTIME_DIR", compositor.runtimeFolder()},
+                {"XDG_SESSION_TYPE", "wayland"},
+                {"DISPLAY", ""},
+                {"RAMPELLO_DISPLAYS", ""},
+                {"QT_QPA_PLATFORM", ""},
+                {"XDG_CONFIG_HOME", home.file("config")},
+                {"XDG_DATA_HOME", home.file("data")},
+                {"LC_ALL", "C"}};
+    }
+
+    // A call of Rampwarden's object through dbus-send, as any program of the session may call.
+    test::ProgramResult busCall(const std::string& method, const std::vector<std::string>& arguments = {})
+    {
+        std::vector<std::string> words{"--session", "--print-reply", "--dest=io.rampello.Rampwarden",
+                                       "/io/rampello/Rampwarden", "io.rampello.Rampwarden." + method};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        return test::runProgram("/usr/bin/dbus-send", words, {}, 10s);
+    }
+
+    bool overseerRunning()
+    {
+        const test::ProgramResult run = test::runProgram(
+            "/usr/bin/dbus-send",
+            {"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+             "org.freedesktop.DBus.NameHasOwner", "string:io.rampello.Rampwarden"},
+            {}, 10s);
+        return run.out.find("boolean true") != std::string::npos;
+    }
+
+    bool waitOverseerGone()
+    {
+        for (int i = 0; i < 200 && overseerRunning(); ++i)
+            std::this_thread::sleep_for(25ms);
+        return !overseerRunning();
+    }
+
+    StandInCompositor compositor;
+    test::TemporaryFolder home;
+    std::string settingsFolder = home.file("data/Vortanov/Rampello/");
+    std::string first = home.file("first.crv3");
+    std::string second = home.file("second.crv3");
+};
+
+TEST_F(WaylandSession, RampstarterLoadsTwoOutputsAndTheRampsStayAfterItEnds)
+{
+    const test::ProgramResult run =
+        test::runProgram(test::programPath("Rampstarter"), {first, second}, environment(), 30s);
+    EXPECT_EQ(run.exitCode, 0);
+    // The outputs in their names' order: DP-1 is monitor 1.
+    EXPECT_EQ(run.out, "Monitor: 1\nLUT-file for monitor 1: " + first +
+                           "\nDone!\n"
+                           "Monitor: 2\nLUT-file for monitor 2: " +
+                           second + "\nDone!\n");
+    EXPECT_TRUE(compositor.waitShown("DP-1", resampleRampToSize(test::sampleRamp(1), 1024)));
+    EXPECT_TRUE(compositor.waitShown("HDMI-A-1", resampleRampToSize(test::sampleRamp(2), 256)));
+    // Rampstarter has ended; Rampwarden, which it started, holds them.
+    EXPECT_TRUE(overseerRunning());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(compositor.shownRamp("DP-1"), resampleRampToSize(test::sampleRamp(1), 1024));
+    EXPECT_TRUE(compositor.held("DP-1"));
+    EXPECT_TRUE(compositor.held("HDMI-A-1"));
+}
+
+TEST_F(WaylandSession, HiddenLoaderLoadsTwoOutputsAndTheRampsStay)
+{
+    const test::ProgramResult run =
+        test::runProgram(test::programPath("Rampello"), {first, second}, environment(), 30s);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(compositor.waitShown("DP-1", resampleRampToSize(test::sampleRamp(1), 1024)));
+    EXPECT_TRUE(compositor.waitShown("HDMI-A-1", resampleRampToSize(test::sampleRamp(2), 256)));
+    EXPECT_TRUE(overseerRunning());
+    EXPECT_TRUE(test::errorLogEntries(settingsFolder + "RampelloErrorLog.txt").empty());
+}
+
+TEST_F(WaylandSession, RampwardenEndingPutsTheCompositorsRampsBack)
+{
+    ASSERT_EQ(
+        test::runProgram(test::programPath("Rampstarter"), {first, second}, environment(), 30s).exitCode, 0);
+    ASSERT_TRUE(compositor.waitShown("DP-1", resampleRampToSize(test::sampleRamp(1), 1024)));
+    busCall("Quit");
+    EXPECT_TRUE(waitOverseerGone());
+    EXPECT_TRUE(compositor.waitShown("DP-1", StandInCompositor::identity(1024)));
+    EXPECT_TRUE(compositor.waitShown("HDMI-A-1", StandInCompositor::identity(256)));
+    EXPECT_FALSE(compositor.held("DP-1"));
+}
+
+TEST_F(WaylandSession, SecondGammaProgramIsRefusedWhileRampwardenHolds)
+{
+    test::RunningProgram rampwarden(test::programPath("Rampwarden"), {"/t200"}, environment());
+    ASSERT_TRUE(compositor.waitHeld("DP-1", true));
+    ASSERT_TRUE(compositor.waitHeld("HDMI-A-1", true));
+    std::vector<std::string> refused;
+    const auto other = openWaylandDisplayGamma();
+    ASSERT_TRUE(other);
+    listenToGammaControls(*other, [&](const std::string& output, GammaControlNews news) {
+        if (news == GammaControlNews::Refused)
+            refused.push_back(output);
+    });
+    EXPECT_EQ(refused, (std::vector<std::string>{"HDMI-A-1", "DP-1"}));
+    EXPECT_FALSE(rampwarden.waitForExit(100ms));
+}
+
+TEST_F(WaylandSession, RampwardenSaysSoWhenAnotherProgramHoldsAnOutput)
+{
+    // Another gamma program (gammastep, say) came first and holds the outputs.
+    const auto other = openWaylandDisplayGamma();
+    ASSERT_TRUE(other);
+    test::RunningProgram rampwarden(test::programPath("Rampwarden"), {"/t200"}, environment());
+    for (int i = 0; i < 200 && rampwarden.err().find("\"DP-1\"") == std::string::npos; ++i)
+        std::this_thread::sleep_for(25ms);
+    EXPECT_NE(
+        rampwarden.err().find("Rampwarden: the compositor refuses a gamma control of the output \"DP-1\": "
+                              "another program (such as gammastep or wlsunset) holds it, or the output "
+                              "cannot take a gamma ramp."),
+        std::string::npos)
+        << rampwarden.err();
+    // Asked to set a ramp there, it refuses with the reason; and it keeps running.
+    const test::ProgramResult run =
+        test::runProgram(test::programPath("Rampstarter"), {"-m1", first}, environment(), 30s);
+    EXPECT_EQ(run.out, "Monitor: 1\nLUT-file for monitor 1: " + first +
+                           "\nThe LUT of monitor 1 was not written (error " + std::to_string(EBUSY) + ")!\n");
+    EXPECT_EQ(compositor.setCount("DP-1"), 0);
+    EXPECT_FALSE(rampwarden.waitForExit(100ms));
+}
+
+TEST_F(WaylandSession, OutputPluggedInAfterTheStartIsTaken)
+{
+    test::RunningProgram rampwarden(test::programPath("Rampwarden"), {"/t200"}, environment());
+    ASSERT_TRUE(compositor.waitHeld("DP-1", true));
+    compositor.addOutput("DP-2", "", 4096);
+    EXPECT_TRUE(compositor.waitHeld("DP-2", true));
+    const test::ProgramResult run =
+        test::runProgram(test::programPath("Rampstarter"), {"-m2", second}, environment(), 30s);
+    EXPECT_EQ(run.out, "Monitor: 2\nLUT-file for monitor 2: " + second + "\nDone!\n");
+    EXPECT_TRUE(compositor.waitShown("DP-2", resampleRampToSize(test::sampleRamp(2), 4096)));
+}
+
+TEST_F(WaylandSession, BadCallsAreRefusedWithTheReasonAndRampwardenGoesOn)
+{
+    test::RunningProgram rampwarden(test::programPath("Rampwarden"), {"/t200"}, environment());
+    ASSERT_TRUE(compositor.waitHeld("DP-1", true));
+    const test::ProgramResult shortRamp = busCall("SetGammaRamp", {"string:DP-1", "array:uint16:1,2,3"});
+    EXPECT_NE(shortRamp.err.find("BadRamp"), std::string::npos) << shortRamp.err;
+    EXPECT_NE(shortRamp.err.find("this one has 3"), std::string::npos) << shortRamp.err;
+    const test::ProgramResult unknown = busCall("GetGammaRamp", {"string:DP-7"});
+    EXPECT_NE(unknown.err.find("There is no output \"DP-7\""), std::string::npos) << unknown.err;
+    const test::ProgramResult wrongTypes = busCall("SetGammaRamp", {"int32:5"});
+    EXPECT_NE(wrongTypes.exitCode, 0);
+    EXPECT_EQ(compositor.setCount("DP-1"), 0);
+    const test::ProgramResult outputs = busCall("Outputs");
+    EXPECT_NE(outputs.out.find("\"DP-1\""), std::string::npos) << outputs.out;
+    EXPECT_FALSE(rampwarden.waitForExit(100ms));
+}
+
+class WaylandWithoutGammaControl : public WaylandSession
+{
+protected:
+    WaylandWithoutGammaControl() : WaylandSession(false) {}
+};
+
+TEST_F(WaylandWithoutGammaControl, ProgramsSayTheOutputsCannotBeReachedAndChangeNothing)
+{
+    const test::ProgramResult run =
+        test::runProgram(test::programPath("Rampstarter"), {first, second}, environment(), 30s);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("Cannot reach the outputs of this desktop yet: its Wayland compositor (\"" +
+                                compositor.socketName() + "\") lets no program set gamma ramps.",
+                            0),
+              0u)
+        << run.out;
+    EXPECT_NE(run.out.find("\nMonitors less than parameters!\n"), std::string::npos) << run.out;
+    EXPECT_FALSE(overseerRunning());
+
+    test::runProgram(test::programPath("Rampello"), {first, second}, environment(), 30s);
+    const auto log = test::errorLogEntries(settingsFolder + "RampelloErrorLog.txt");
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.front().find("lets no program set gamma ramps"), std::string::npos) << log.front();
+    EXPECT_EQ(compositor.setCount("DP-1"), 0);
+}
+
+} // namespace
+} // namespace rampello
