@@ -291,6 +291,7 @@ QWidget* CorrectionWindow::buildRightColumn()
     narrowRow->addWidget(m_narrowWarning);
     layout->addLayout(narrowRow);
     layout->addWidget(m_testTables->buttonBlock());
+    layout->addWidget(m_testTables->moduleControls());
 
     auto* bars = new QHBoxLayout;
     m_coarse = new QSlider(Qt::Vertical);

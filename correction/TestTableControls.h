@@ -5,6 +5,8 @@
 // beside the tool) and FillScale, the redraw of every table of the tool.
 
 #include "cms/ColorTable.h"
+#include "cms/ColourModule.h"
+#include "cms/SystemProfile.h"
 #include "cms/TestTableLevels.h"
 #include "cms/TestTableSet.h"
 
@@ -19,6 +21,7 @@
 
 class QAction;
 class QCheckBox;
+class QPushButton;
 class QLineSeries;
 class QMenu;
 class QSpinBox;
@@ -60,6 +63,10 @@ public:
     QWidget* buttonBlock() const { return m_block; }
     QCheckBox* marksCheck() const { return m_marksCheck; }
     QToolButton* pipetteButton() const { return m_pipette; }
+    // The colour module's check box (Ctrl+Y) and its "CMM" button (Ctrl+Alt+Y), side by side.
+    QWidget* moduleControls() const { return m_moduleControls; }
+    QCheckBox* moduleCheck() const { return m_moduleCheck; }
+    QPushButton* moduleButton() const { return m_moduleButton; }
     QMenu* menu() const { return m_menu; }
     TestTableSet& tables() { return *m_set; }
 
@@ -86,7 +93,24 @@ public:
 
     // "Пипетка (I)", I, Ctrl+I: starts Pixlupe beside the tool, or closes it when it runs.
     void togglePipette();
-    // I and Ctrl+I; true when the key was taken.
+    // The module check box clicked (or Ctrl+Y): the module goes on or off; switched on with
+    // settings that cannot serve, it says why and opens the module window.
+    void moduleCheckClicked(bool on);
+    // "CMM" (Ctrl+Alt+Y): opens the module window, or closes it when it is open.
+    void toggleModuleWindow();
+    // Whether the module's settings can serve; the check box is enabled exactly then. `mess` says
+    // why not.
+    bool TestProfilesSet(QString& mess);
+    // The module window's "Применить": the settings are in the monitor's record; the tables are
+    // redrawn through them and the module goes on, or it stays off and the message is shown.
+    void moduleSettingsApplied();
+    // The monitor's own profile, as the module window shows it and the transforms use it; looked
+    // up again when the tool or the module window is shown.
+    const SystemProfile& systemProfile() const { return m_systemProfile; }
+    void findSystemProfile();
+    ColourModule& colourModule() { return m_module; }
+
+    // I and Ctrl+I, Ctrl+Y, Ctrl+Alt+Y; true when the key was taken.
     bool handleKey(int key, Qt::KeyboardModifiers modifiers);
 
     // The levels of the last redraw.
@@ -104,6 +128,11 @@ private:
     void setButton(int k, bool down);
     void showMessage(const QString& text);
     void setMarks(const TestTableLevels& levels);
+    void buildModuleControls();
+    TCMM& cmm() const;
+    void switchedOff();
+    void repaintTestTableWithCMM(std::vector<CmsNote>& notes);
+    void showNotes(const std::vector<CmsNote>& notes);
 
     QWidget* m_tool;
     Tool m_parts;
@@ -119,6 +148,12 @@ private:
     QLineSeries* m_markX1 = nullptr;
     QLineSeries* m_markX2 = nullptr;
     QLineSeries* m_markGray = nullptr;
+    QWidget* m_moduleControls = nullptr;
+    QCheckBox* m_moduleCheck = nullptr;
+    QPushButton* m_moduleButton = nullptr;
+    ColourModule m_module;
+    SystemProfile m_systemProfile;
+    bool m_noteShown = false; // a note's message box is up
     ColorTable m_colorTable;
     std::optional<TestTableLevels> m_levels;
 };
