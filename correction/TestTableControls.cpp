@@ -483,51 +483,16 @@ void TestTableControls::repaintTestTableWithCMM(std::vector<CmsNote>& notes)
     const OpenedProfiles profiles = m_module.getProfilesFromFiles(cmm(), m_systemProfile.path);
     if (profiles.switchedOff)
         switchedOff();
-    // Tables of one size share one drawing: it is converted once and shown by all of them.
-    struct Converted
-    {
-        QImage drawing;
-        QImage picture;
-        PictureConversion result;
+    const auto convert = [&](QImage& picture) {
+        if (picture.isNull() || picture.format() != QImage::Format_RGB32)
+            return PictureConversion::NoBitmap;
+        const PixelView view{reinterpret_cast<uint32_t*>(picture.bits()), picture.width(), picture.height(),
+                             picture.bytesPerLine() / 4};
+        return m_module.convertPicture(view, profiles.steps, notes);
     };
-    std::vector<Converted> done;
-    const auto convert = [&](TTestImagePanel* panel, const QString& failure) {
-        // The drawing as the panel paints it, rendered, never read from the screen: a table under
-        // another window converts as well as one on top.
-        const QImage drawing = panel->MyCanvasPanel()->renderedPicture();
-        auto same = std::find_if(done.begin(), done.end(), [&](const Converted& converted) {
-            return converted.drawing.cacheKey() == drawing.cacheKey();
-        });
-        if (same == done.end()) {
-            QImage picture = drawing;
-            PictureConversion result = PictureConversion::NoBitmap;
-            if (!picture.isNull() && picture.format() == QImage::Format_RGB32) {
-                const PixelView view{reinterpret_cast<uint32_t*>(picture.bits()), picture.width(),
-                                     picture.height(), picture.bytesPerLine() / 4};
-                result = m_module.convertPicture(view, profiles.steps, notes);
-            }
-            done.push_back({drawing, picture, result});
-            same = done.end() - 1;
-        }
-        if (same->result == PictureConversion::NoBitmap) {
-            panel->setBackground(Qt::red);
-            showMessage(failure);
-            return;
-        }
-        panel->MyCanvasPanel()->setCanvas(same->picture);
-        panel->setBackground(same->result == PictureConversion::Converted ? Qt::black : Qt::red);
-        panel->isUseCMS = true;
-    };
-    for (int k = 0; k < kTestTableWindows; ++k) {
-        TestTableWindow* window = m_set->table(k);
-        if (!window || !window->isVisible() || !window->TestImagePanel() ||
-            window->TestImagePanel()->isUseCMS)
-            continue;
-        convert(window->TestImagePanel(), CmsTexts::captureFailed());
-    }
-    TTestImagePanel* inner = m_set->innerTable();
-    if (inner && m_tool->isVisible() && !inner->isUseCMS)
-        convert(inner, CmsTexts::innerCaptureFailed());
+    for (const TestTableSet::ConvertedTable& table : m_set->convertTables(convert, m_tool->isVisible()))
+        if (table.result == PictureConversion::NoBitmap)
+            showMessage(table.inner ? CmsTexts::innerCaptureFailed() : CmsTexts::captureFailed());
 }
 
 void TestTableControls::showNotes(const std::vector<CmsNote>& notes)
