@@ -296,7 +296,7 @@ void TestTableControls::toolShown()
         m_markX2->setVisible(shown);
     }
     if (!m_parts.settings->toolWindows.MainTestTable && m_chart) {
-        m_set->createInnerTable(m_chart);
+        convertAgainWhenRedrawn(m_set->createInnerTable(m_chart));
         FillScale();
     }
 }
@@ -352,6 +352,7 @@ void TestTableControls::openTable(int k)
     try {
         TestTableWindow* window = m_set->openTable(k, opening());
         (*m_parts.windows)[m_parts.Mon].TestTables[size_t(k)] = window;
+        convertAgainWhenRedrawn(window->TestImagePanel());
     } catch (const std::exception& error) {
         // The half-made window goes and its slot is empty again.
         if (TestTableWindow* window = m_set->table(k))
@@ -386,6 +387,7 @@ void TestTableControls::setSquareSize(int item)
     for (int k = 0; k < kTestTableWindows; ++k)
         if (TestTableWindow* window = m_set->table(k)) {
             (*m_parts.windows)[m_parts.Mon].TestTables[size_t(k)] = window;
+            convertAgainWhenRedrawn(window->TestImagePanel());
             setButton(k, true);
         }
     FillScale();
@@ -493,6 +495,20 @@ void TestTableControls::repaintTestTableWithCMM(std::vector<CmsNote>& notes)
     for (const TestTableSet::ConvertedTable& table : m_set->convertTables(convert, m_tool->isVisible()))
         if (table.result == PictureConversion::NoBitmap)
             showMessage(table.inner ? CmsTexts::innerCaptureFailed() : CmsTexts::captureFailed());
+}
+
+void TestTableControls::convertAgainWhenRedrawn(TTestImagePanel* panel)
+{
+    // A table that moved to a screen of another density draws itself again there, unconverted:
+    // the module converts it again after that paint.
+    if (panel)
+        connect(
+            panel, &TTestImagePanel::redrawnForScreen, this,
+            [this] {
+                if (cmm().UseCMM)
+                    FillScale();
+            },
+            Qt::QueuedConnection);
 }
 
 void TestTableControls::showNotes(const std::vector<CmsNote>& notes)

@@ -31,6 +31,7 @@ class QWidget;
 namespace rampello {
 
 class CorrectionChartView;
+class TTestImagePanel;
 class MonitorWindows;
 class SettingsModel;
 
@@ -133,6 +134,7 @@ private:
     void switchedOff();
     void repaintTestTableWithCMM(std::vector<CmsNote>& notes);
     void showNotes(const std::vector<CmsNote>& notes);
+    void convertAgainWhenRedrawn(TTestImagePanel* panel);
 
     QWidget* m_tool;
     Tool m_parts;
