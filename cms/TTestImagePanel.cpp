@@ -42,6 +42,17 @@ void TMyCustomControl::setCanvas(const QImage& picture)
     update();
 }
 
+QImage TMyCustomControl::renderedPicture() const
+{
+    if (!m_canvas.isNull())
+        return m_canvas;
+    const qreal ratio = devicePixelRatioF();
+    QImage black(QSize(devicePixels(width(), ratio), devicePixels(height(), ratio)), QImage::Format_RGB32);
+    black.setDevicePixelRatio(ratio);
+    black.fill(Qt::black);
+    return black;
+}
+
 void TMyCustomControl::paintEvent(QPaintEvent*)
 {
     if (!m_canvas.isNull() && m_canvas.devicePixelRatio() != devicePixelRatioF()) {

@@ -30,6 +30,9 @@ public:
     // replace it with its converted copy.
     const QImage& Canvas() const { return m_canvas; }
     void setCanvas(const QImage& picture);
+    // What the panel paints, as a picture in device pixels: the canvas, or black where nothing is
+    // drawn yet. Colour management converts this, never the screen's pixels.
+    QImage renderedPicture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

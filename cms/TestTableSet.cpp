@@ -197,4 +197,44 @@ void TestTableSet::drawPanels(const TestTableLevels& levels, const std::vector<T
     pictures = std::move(drawn);
 }
 
+std::vector<TestTableSet::ConvertedTable>
+TestTableSet::convertTables(const std::function<PictureConversion(QImage& picture)>& convert, bool toolShown)
+{
+    std::vector<std::pair<TTestImagePanel*, bool>> panels;
+    for (const QPointer<TestTableWindow>& window : m_tables)
+        if (window && window->isVisible() && window->TestImagePanel() && !window->TestImagePanel()->isUseCMS)
+            panels.emplace_back(window->TestImagePanel(), false);
+    if (m_inner && toolShown && !m_inner->isUseCMS)
+        panels.emplace_back(m_inner.data(), true);
+
+    struct Done
+    {
+        qint64 drawing;
+        QImage picture;
+        PictureConversion result;
+    };
+    std::vector<Done> done;
+    std::vector<ConvertedTable> converted;
+    for (const auto& [panel, inner] : panels) {
+        const QImage drawing = panel->MyCanvasPanel()->renderedPicture();
+        auto same = std::find_if(done.begin(), done.end(),
+                                 [&](const Done& one) { return one.drawing == drawing.cacheKey(); });
+        if (same == done.end()) {
+            QImage picture = drawing;
+            const PictureConversion result = convert(picture);
+            done.push_back({drawing.cacheKey(), picture, result});
+            same = done.end() - 1;
+        }
+        converted.push_back({panel, inner, same->result});
+        if (same->result == PictureConversion::NoBitmap) {
+            panel->setBackground(Qt::red);
+            continue;
+        }
+        panel->MyCanvasPanel()->setCanvas(same->picture);
+        panel->setBackground(same->result == PictureConversion::Converted ? Qt::black : Qt::red);
+        panel->isUseCMS = true;
+    }
+    return converted;
+}
+
 } // namespace rampello

@@ -3,6 +3,7 @@
 // It opens and places the windows, keeps their slots' positions, and redraws every open table for
 // the tool's current point in one call.
 
+#include "cms/ColourModule.h"
 #include "cms/TestTableLevels.h"
 #include "cms/TestTablePlacement.h"
 
@@ -80,6 +81,20 @@ public:
     // open windows in slot order, each with a black background.
     void drawInnerTable(const TestTableLevels& levels);
     void drawWindows(const TestTableLevels& levels);
+
+    // How converting one table through the colour module ended.
+    struct ConvertedTable
+    {
+        TTestImagePanel* panel = nullptr;
+        bool inner = false;
+        PictureConversion result = PictureConversion::NoBitmap;
+    };
+    // Colour management: every open, shown table not converted since its last redraw (the windows
+    // in slot order, then the inner table while `toolShown`) shows its drawing as `convert` makes
+    // it, on black, or on red when the conversion failed; tables that share a drawing are
+    // converted once. The drawing is rendered from the panel, never read from the screen.
+    std::vector<ConvertedTable>
+    convertTables(const std::function<PictureConversion(QImage& picture)>& convert, bool toolShown);
 
 signals:
     // Table k was closed (by its close box or closeTable): the tool releases its button.

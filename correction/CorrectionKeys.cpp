@@ -24,6 +24,7 @@ constexpr int kCyrillicC = 0x421;      // С
 constexpr int kCyrillicS = 0x42B;      // Ы
 constexpr int kCyrillicA = 0x424;      // Ф
 constexpr int kCyrillicI = 0x428;      // Ш
+constexpr int kCyrillicY = 0x41D;      // Н
 constexpr int kCyrillicComma = 0x411;  // Б, on the "<" key
 constexpr int kCyrillicPeriod = 0x42E; // Ю, on the ">" key
 constexpr int kCyrillicTilde = 0x401;  // Ё, left of 1
@@ -202,10 +203,18 @@ std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifier
     return std::nullopt;
 }
 
-bool isPipetteKey(int key, Qt::KeyboardModifiers modifiers)
+std::optional<TestTableKey> testTableKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
-    return (key == Qt::Key_I || key == kCyrillicI) && (held == Qt::NoModifier || held == Qt::ControlModifier);
+    if ((key == Qt::Key_I || key == kCyrillicI) && (held == Qt::NoModifier || held == Qt::ControlModifier))
+        return TestTableKey::Pipette;
+    if (key == Qt::Key_Y || key == kCyrillicY) {
+        if (held == Qt::ControlModifier)
+            return TestTableKey::ColourModule;
+        if (held == (Qt::ControlModifier | Qt::AltModifier))
+            return TestTableKey::ColourModuleWindow;
+    }
+    return std::nullopt;
 }
 
 bool isPointKey(CorrectionCommand command)

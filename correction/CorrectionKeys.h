@@ -77,8 +77,15 @@ KeyPlace keyPlace(quint32 nativeScanCode);
 std::optional<CorrectionCommand> correctionCommand(int key, Qt::KeyboardModifiers modifiers,
                                                    KeyPlace place = KeyPlace::Unknown);
 
-// True for I and Ctrl+I (Ш in a Russian layout): the pixel probe on or off.
-bool isPipetteKey(int key, Qt::KeyboardModifiers modifiers);
+// The keys of the test-table controls: I and Ctrl+I (Ш in a Russian layout) the pixel probe on or
+// off, Ctrl+Y (Н) the colour module's check box, Ctrl+Alt+Y its window.
+enum class TestTableKey
+{
+    Pipette,
+    ColourModule,
+    ColourModuleWindow,
+};
+std::optional<TestTableKey> testTableKey(int key, Qt::KeyboardModifiers modifiers);
 
 // True for the commands that move the current point with "," and "." (which the gamma slider,
 // "LUT Mon" and the bending slider keep for themselves while they have the focus).

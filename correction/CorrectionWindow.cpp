@@ -291,6 +291,7 @@ QWidget* CorrectionWindow::buildRightColumn()
     narrowRow->addWidget(m_narrowWarning);
     layout->addLayout(narrowRow);
     layout->addWidget(m_testTables->buttonBlock());
+    layout->addWidget(m_testTables->moduleControls());
 
     auto* bars = new QHBoxLayout;
     m_coarse = new QSlider(Qt::Vertical);
@@ -1276,8 +1277,8 @@ bool CorrectionWindow::eventFilter(QObject* watched, QEvent* event)
         QWidget* focus = QApplication::focusWidget();
         if (takesTypedText(focus, *key))
             return QWidget::eventFilter(watched, event);
-        if (isPipetteKey(key->key(), key->modifiers())) {
-            m_testTables->togglePipette();
+        if (const std::optional<TestTableKey> tableKey = testTableKey(key->key(), key->modifiers())) {
+            m_testTables->handleKey(*tableKey);
             return true;
         }
         const std::optional<CorrectionCommand> command =

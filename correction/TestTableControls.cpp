@@ -5,6 +5,9 @@
 #include "correction/MonitorWindows.h"
 #include "correction/TestTableTool.h"
 
+#include "cms/CmsTexts.h"
+#include "cms/ColourModuleWindow.h"
+#include "cms/TTestImagePanel.h"
 #include "cms/TestTablePlacement.h"
 #include "cms/TestTableWindow.h"
 
@@ -20,13 +23,17 @@
 #include <QDBusReply>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QValueAxis>
+
+#include <algorithm>
 
 namespace rampello {
 namespace {
@@ -63,6 +70,127 @@ TestTableControls::TestTableControls(QWidget* tool, Tool parts)
     m_pipette->setToolTip(tr("Пипетка (I)"));
     m_pipette->setAccessibleName(m_pipette->text());
     connect(m_pipette, &QToolButton::clicked, this, &TestTableControls::togglePipette);
+    buildModuleControls();
+}
+
+void TestTableControls::buildModuleControls()
+{
+    m_moduleControls = new QWidget;
+    m_moduleControls->setObjectName("ColourModuleControls");
+    auto* row = new QHBoxLayout(m_moduleControls);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    m_moduleCheck = new QCheckBox;
+    m_moduleCheck->setObjectName("CheckUseCMM");
+    m_moduleCheck->setToolTip(tr("Использовать управление цветовоспроизведением<br>при показе тестовых "
+                                 "таблиц<br> <br><u><b>Ctrl+Y</b></u>"));
+    m_moduleCheck->setAccessibleName(tr("Включение управления цветом"));
+    m_moduleCheck->setAccessibleDescription(tr("Ctrl+Y"));
+    connect(m_moduleCheck, &QCheckBox::clicked, this, &TestTableControls::moduleCheckClicked);
+    m_moduleButton = new QPushButton(tr("CMM"));
+    m_moduleButton->setObjectName("ButtonCMM");
+    m_moduleButton->setToolTip(tr("Открытие настроек управления цветом<br> <br><u><b>Ctrl+Alt+Y</b></u>"));
+    m_moduleButton->setAccessibleName(tr("Открытие настроек управления цветом"));
+    m_moduleButton->setAccessibleDescription(tr("Ctrl+Alt+Y"));
+    connect(m_moduleButton, &QPushButton::clicked, this, &TestTableControls::toggleModuleWindow);
+    row->addWidget(m_moduleCheck);
+    row->addWidget(m_moduleButton, 1);
+}
+
+TCMM& TestTableControls::cmm() const
+{
+    return (*m_parts.monitors)[m_parts.Mon].CMM;
+}
+
+void TestTableControls::findSystemProfile()
+{
+    const int Mon = m_parts.Mon;
+    m_systemProfile = rampello::findSystemProfile((*m_parts.monitors)[Mon].DDMon.DeviceName, Mon);
+}
+
+void TestTableControls::switchedOff()
+{
+    switchModuleOff(cmm());
+    const QSignalBlocker block(m_moduleCheck);
+    m_moduleCheck->setChecked(false);
+    m_moduleCheck->setEnabled(false);
+}
+
+bool TestTableControls::TestProfilesSet(QString& mess)
+{
+    const ProfileSetCheck check = m_module.TestProfilesSet(cmm());
+    mess = CmsTexts::problem(check);
+    if (check.switchedOff)
+        switchedOff();
+    m_moduleCheck->setEnabled(check.usable);
+    return check.usable;
+}
+
+void TestTableControls::moduleCheckClicked(bool on)
+{
+    cmm().UseCMM = on;
+    QString mess;
+    if (on && !TestProfilesSet(mess)) {
+        showMessage(mess);
+        QWidget* open = (*m_parts.windows)[m_parts.Mon].FormCMM;
+        if (open) {
+            open->raise();
+            open->activateWindow();
+        } else {
+            toggleModuleWindow();
+        }
+    }
+    FillScale();
+}
+
+void TestTableControls::toggleModuleWindow()
+{
+    QPointer<QWidget>& slot = (*m_parts.windows)[m_parts.Mon].FormCMM;
+    if (slot) {
+        slot->close();
+        return;
+    }
+    findSystemProfile();
+    ColourModuleWindow::Host host;
+    host.Mon = m_parts.Mon;
+    // The monitor table outlives the tool and its windows; the window may store its settings
+    // after the tool's parts have gone.
+    host.cmm = [monitors = m_parts.monitors, Mon = m_parts.Mon]() -> TCMM& { return (*monitors)[Mon].CMM; };
+    host.ListDirProfiles = &m_parts.settings->ListDirProfiles;
+    host.systemProfile = [this] { return m_systemProfile; };
+    host.apply = [this] { moduleSettingsApplied(); };
+    host.toggleModule = [this] {
+        if (m_moduleCheck->isEnabled())
+            m_moduleCheck->click();
+    };
+    host.toggleWindow = [this] { toggleModuleWindow(); };
+    host.monitorArea = [this] {
+        const ScreenRect area = monitorRect();
+        return QRect(area.left, area.top, area.width, area.height);
+    };
+    auto* window = new ColourModuleWindow(m_tool, std::move(host));
+    slot = window;
+    window->show();
+}
+
+void TestTableControls::moduleSettingsApplied()
+{
+    QString mess;
+    if (TestProfilesSet(mess)) {
+        cmm().UseCMM = true;
+        {
+            const QSignalBlocker block(m_moduleCheck);
+            m_moduleCheck->setEnabled(true);
+            m_moduleCheck->setChecked(true);
+        }
+        FillScale();
+    } else {
+        switchedOff();
+        FillScale();
+        showMessage(mess);
+    }
+    m_tool->raise();
+    m_tool->activateWindow();
 }
 
 TestTableControls::~TestTableControls() = default;
@@ -151,6 +279,16 @@ void TestTableControls::buildMarks()
 
 void TestTableControls::toolShown()
 {
+    // The check box takes the stored state without its click handling; the check's message is
+    // not shown here.
+    findSystemProfile();
+    {
+        const QSignalBlocker block(m_moduleCheck);
+        m_moduleCheck->setChecked(cmm().UseCMM);
+    }
+    QString discarded;
+    TestProfilesSet(discarded);
+
     const bool shown = (*m_parts.monitors)[m_parts.Mon].VisCalVal.SeriesTest;
     m_marksCheck->setChecked(shown);
     if (m_markX1) {
@@ -158,7 +296,7 @@ void TestTableControls::toolShown()
         m_markX2->setVisible(shown);
     }
     if (!m_parts.settings->toolWindows.MainTestTable && m_chart) {
-        m_set->createInnerTable(m_chart);
+        convertAgainWhenRedrawn(m_set->createInnerTable(m_chart));
         FillScale();
     }
 }
@@ -214,6 +352,7 @@ void TestTableControls::openTable(int k)
     try {
         TestTableWindow* window = m_set->openTable(k, opening());
         (*m_parts.windows)[m_parts.Mon].TestTables[size_t(k)] = window;
+        convertAgainWhenRedrawn(window->TestImagePanel());
     } catch (const std::exception& error) {
         // The half-made window goes and its slot is empty again.
         if (TestTableWindow* window = m_set->table(k))
@@ -248,6 +387,7 @@ void TestTableControls::setSquareSize(int item)
     for (int k = 0; k < kTestTableWindows; ++k)
         if (TestTableWindow* window = m_set->table(k)) {
             (*m_parts.windows)[m_parts.Mon].TestTables[size_t(k)] = window;
+            convertAgainWhenRedrawn(window->TestImagePanel());
             setButton(k, true);
         }
     FillScale();
@@ -286,9 +426,16 @@ void TestTableControls::FillScale()
 {
     TestTableRequest request;
     std::optional<TestTableLevels> levels;
+    std::vector<CmsNote> notes;
     std::optional<RedrawFailure> failure = runRedrawSteps({
-        // The colour table stays the identity until colour management builds it.
-        {1, [&] { request = m_parts.request(); }},
+        {1,
+         [&] {
+             bool off = false;
+             m_colorTable = m_module.GenerateColorTable(cmm(), m_systemProfile.path, notes, &off);
+             if (off)
+                 switchedOff();
+             request = m_parts.request();
+         }},
         {2,
          [&] {
              // No gamma known for the point: nothing is drawn and the marks stay.
@@ -307,9 +454,15 @@ void TestTableControls::FillScale()
         failure = runRedrawSteps({
             {3, [&] { m_set->drawInnerTable(*levels); }},
             {4, [&] { m_set->drawWindows(*levels); }},
+            {6,
+             [&] {
+                 if (cmm().UseCMM)
+                     repaintTestTableWithCMM(notes);
+             }},
         });
     if (levels)
         m_levels = levels;
+    showNotes(notes);
     if (!failure)
         return;
     const QString what = QString::fromStdString(failure->what);
@@ -320,14 +473,79 @@ void TestTableControls::FillScale()
         return showMessage(tr("FillScale (part 2): %1").arg(what));
     case 3:
         return showMessage(tr("FillScale (part 3: %1").arg(what));
-    default:
+    case 4:
         return showMessage(tr("FillScale (part 4): %1").arg(what));
+    default:
+        return showMessage(tr("FillScale (part 6): %1").arg(what));
+    }
+}
+
+void TestTableControls::repaintTestTableWithCMM(std::vector<CmsNote>& notes)
+{
+    const OpenedProfiles profiles = m_module.getProfilesFromFiles(cmm(), m_systemProfile.path);
+    if (profiles.switchedOff)
+        switchedOff();
+    const auto convert = [&](QImage& picture) {
+        if (picture.isNull() || picture.format() != QImage::Format_RGB32)
+            return PictureConversion::NoBitmap;
+        const PixelView view{reinterpret_cast<uint32_t*>(picture.bits()), picture.width(), picture.height(),
+                             picture.bytesPerLine() / 4};
+        return m_module.convertPicture(view, profiles.steps, notes);
+    };
+    for (const TestTableSet::ConvertedTable& table : m_set->convertTables(convert, m_tool->isVisible()))
+        if (table.result == PictureConversion::NoBitmap)
+            showMessage(table.inner ? CmsTexts::innerCaptureFailed() : CmsTexts::captureFailed());
+}
+
+void TestTableControls::convertAgainWhenRedrawn(TTestImagePanel* panel)
+{
+    // A table that moved to a screen of another density draws itself again there, unconverted:
+    // the module converts it again after that paint.
+    if (panel)
+        connect(
+            panel, &TTestImagePanel::redrawnForScreen, this,
+            [this] {
+                if (cmm().UseCMM)
+                    FillScale();
+            },
+            Qt::QueuedConnection);
+}
+
+void TestTableControls::showNotes(const std::vector<CmsNote>& notes)
+{
+    // Each note once per redraw, and none while one is up: a held key redraws many times.
+    if (m_noteShown)
+        return;
+    std::vector<CmsNote> shown;
+    for (CmsNote note : notes) {
+        if (std::find(shown.begin(), shown.end(), note) != shown.end())
+            continue;
+        shown.push_back(note);
+        m_noteShown = true;
+        showMessage(CmsTexts::note(note));
+        m_noteShown = false;
     }
 }
 
 void TestTableControls::showMessage(const QString& text)
 {
     QMessageBox::warning(m_tool, m_tool->windowTitle(), text);
+}
+
+void TestTableControls::handleKey(TestTableKey key)
+{
+    switch (key) {
+    case TestTableKey::Pipette:
+        togglePipette();
+        break;
+    case TestTableKey::ColourModule:
+        if (m_moduleCheck->isEnabled())
+            m_moduleCheck->click();
+        break;
+    case TestTableKey::ColourModuleWindow:
+        m_moduleButton->click();
+        break;
+    }
 }
 
 void TestTableControls::togglePipette()

@@ -5,8 +5,11 @@
 // beside the tool) and FillScale, the redraw of every table of the tool.
 
 #include "cms/ColorTable.h"
+#include "cms/ColourModule.h"
+#include "cms/SystemProfile.h"
 #include "cms/TestTableLevels.h"
 #include "cms/TestTableSet.h"
+#include "correction/CorrectionKeys.h"
 
 #include "MonitorTable.h"
 
@@ -19,6 +22,7 @@
 
 class QAction;
 class QCheckBox;
+class QPushButton;
 class QLineSeries;
 class QMenu;
 class QSpinBox;
@@ -28,6 +32,7 @@ class QWidget;
 namespace rampello {
 
 class CorrectionChartView;
+class TTestImagePanel;
 class MonitorWindows;
 class SettingsModel;
 
@@ -60,6 +65,10 @@ public:
     QWidget* buttonBlock() const { return m_block; }
     QCheckBox* marksCheck() const { return m_marksCheck; }
     QToolButton* pipetteButton() const { return m_pipette; }
+    // The colour module's check box (Ctrl+Y) and its "CMM" button (Ctrl+Alt+Y), side by side.
+    QWidget* moduleControls() const { return m_moduleControls; }
+    QCheckBox* moduleCheck() const { return m_moduleCheck; }
+    QPushButton* moduleButton() const { return m_moduleButton; }
     QMenu* menu() const { return m_menu; }
     TestTableSet& tables() { return *m_set; }
 
@@ -86,6 +95,25 @@ public:
 
     // "Пипетка (I)", I, Ctrl+I: starts Pixlupe beside the tool, or closes it when it runs.
     void togglePipette();
+    // The module check box clicked (or Ctrl+Y): the module goes on or off; switched on with
+    // settings that cannot serve, it says why and opens the module window.
+    void moduleCheckClicked(bool on);
+    // "CMM" (Ctrl+Alt+Y): opens the module window, or closes it when it is open.
+    void toggleModuleWindow();
+    // Whether the module's settings can serve; the check box is enabled exactly then. `mess` says
+    // why not.
+    bool TestProfilesSet(QString& mess);
+    // The module window's "Применить": the settings are in the monitor's record; the tables are
+    // redrawn through them and the module goes on, or it stays off and the message is shown.
+    void moduleSettingsApplied();
+    // The monitor's own profile, as the module window shows it and the transforms use it; looked
+    // up again when the tool or the module window is shown.
+    const SystemProfile& systemProfile() const { return m_systemProfile; }
+    void findSystemProfile();
+    ColourModule& colourModule() { return m_module; }
+
+    // The pipette, the module check box or the module window, as their keys ask.
+    void handleKey(TestTableKey key);
 
     // The levels of the last redraw.
     const std::optional<TestTableLevels>& lastLevels() const { return m_levels; }
@@ -102,6 +130,12 @@ private:
     void setButton(int k, bool down);
     void showMessage(const QString& text);
     void setMarks(const TestTableLevels& levels);
+    void buildModuleControls();
+    TCMM& cmm() const;
+    void switchedOff();
+    void repaintTestTableWithCMM(std::vector<CmsNote>& notes);
+    void showNotes(const std::vector<CmsNote>& notes);
+    void convertAgainWhenRedrawn(TTestImagePanel* panel);
 
     QWidget* m_tool;
     Tool m_parts;
@@ -117,6 +151,12 @@ private:
     QLineSeries* m_markX1 = nullptr;
     QLineSeries* m_markX2 = nullptr;
     QLineSeries* m_markGray = nullptr;
+    QWidget* m_moduleControls = nullptr;
+    QCheckBox* m_moduleCheck = nullptr;
+    QPushButton* m_moduleButton = nullptr;
+    ColourModule m_module;
+    SystemProfile m_systemProfile;
+    bool m_noteShown = false; // a note's message box is up
     ColorTable m_colorTable;
     std::optional<TestTableLevels> m_levels;
 };
