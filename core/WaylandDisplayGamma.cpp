@@ -67,6 +67,8 @@ public:
 private:
     void acquire(Output& output);
     void release(Output& output);
+    // Lets go of the output's proxy (released where the compositor knows the request).
+    void destroyOutput(Output& output);
     bool apply(Output& output, int& error);
     void tell(const Output& output, GammaControlNews news);
     bool roundtrip() { return wl_display_roundtrip(m_display) >= 0; }
@@ -155,8 +157,10 @@ const wl_registry_listener kRegistryListener{registryGlobal, registryGlobalRemov
 Compositor::~Compositor()
 {
     // Destroying the controls gives the outputs back their original ramps.
-    for (auto& output : m_outputs)
+    for (auto& output : m_outputs) {
         release(*output);
+        destroyOutput(*output);
+    }
     if (m_manager)
         zwlr_gamma_control_manager_v1_destroy(m_manager);
     if (m_registry)
@@ -207,10 +211,7 @@ void Compositor::globalRemoved(uint32_t name)
     if (found == m_outputs.end())
         return;
     release(**found);
-    if (wl_output_get_version((*found)->output) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
-        wl_output_release((*found)->output);
-    else
-        wl_output_destroy((*found)->output);
+    destroyOutput(**found);
     m_outputs.erase(found);
     ++m_version;
 }
@@ -234,6 +235,17 @@ void Compositor::acquire(Output& output)
     output.control = zwlr_gamma_control_manager_v1_get_gamma_control(m_manager, output.output);
     zwlr_gamma_control_v1_add_listener(output.control, &kControlListener, &output);
     output.hold = Output::Hold::Waiting;
+}
+
+void Compositor::destroyOutput(Output& output)
+{
+    if (!output.output)
+        return;
+    if (wl_output_get_version(output.output) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
+        wl_output_release(output.output);
+    else
+        wl_output_destroy(output.output);
+    output.output = nullptr;
 }
 
 void Compositor::release(Output& output)

@@ -2,6 +2,7 @@
 
 #include "wlr-gamma-control-unstable-v1-server-protocol.h"
 
+#include <filesystem>
 #include <wayland-server.h>
 
 #include <algorithm>
@@ -262,9 +263,12 @@ StandInCompositor::~StandInCompositor()
     m_state->post([] {});
     m_state->thread.join();
     wl_display_destroy_clients(m_state->display);
+    // The display's loop frees only the sources still listed with it when it goes.
+    wl_event_source_remove(m_state->wakeSource);
     wl_display_destroy(m_state->display);
     ::close(m_state->wake);
-    std::system(("rm -rf '" + m_state->runtimeFolder + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(m_state->runtimeFolder, ignored);
 }
 
 const std::string& StandInCompositor::runtimeFolder() const
