@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QStyleFactory>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +86,24 @@ void describeApplication()
         QString("%1.%2.%3.%4").arg(version.major).arg(version.minor).arg(version.release).arg(version.build));
 }
 
+// A message box or menu waiting for the user runs its own event loop inside the window that opened
+// it, and the box is often a local of that window's code. Closing the windows from inside such a
+// loop deletes the box under its own loop (a double free). So open boxes and menus are closed
+// first, and the window closes once their loops have returned; a loop that will not end is given
+// two seconds.
+void closeOnceLoopsReturn(QWidget& form, int triesLeft = 200)
+{
+    if (QThread::currentThread()->loopLevel() > 1 && triesLeft > 0) {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        else if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        QTimer::singleShot(10, &form, [&form, triesLeft] { closeOnceLoopsReturn(form, triesLeft - 1); });
+        return;
+    }
+    form.close();
+}
+
 } // namespace
 
 int StartUp::runInteractive(int argc, char* argv[], const Companions& companions,
@@ -114,7 +133,8 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
     // settings written. A session that ends asks for them to be kept without closing anything.
     // In place before the name is taken, so whoever sees the name may already terminate it.
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &form, &QWidget::close);
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &form,
+                     [&form] { closeOnceLoopsReturn(form); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager&) { form.SaveSettings(); });
     RampelloService service;
