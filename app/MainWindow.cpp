@@ -1068,6 +1068,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void MainWindow::closeWithoutAsking()
+{
+    CorrectionWindowClosing::Windows windows = correctionWindows();
+    windows.hasUncommittedChanges = [](int) { return false; };
+    CorrectionWindowClosing::closeAll(m_monitors.count(), windows);
+    close();
+}
+
 void MainWindow::SaveSettings()
 {
     try {

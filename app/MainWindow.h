@@ -52,6 +52,9 @@ public:
     void WriteMainFormCaption();
     // Writes "Rampello.ini" as the close does; a failure is shown to the user.
     void SaveSettings();
+    // The close at the session's end, when nobody is left to answer: every correction window
+    // closes as "Нет" closes it (its LUT back to the last commit), then this window.
+    void closeWithoutAsking();
 
     // Rebuilds the monitor table and the tabs, with the three test tabs after the monitors when
     // asked, and shows tab 0.

@@ -90,8 +90,8 @@ void describeApplication()
 // it, and the box is often a local of that window's code. Closing the windows from inside such a
 // loop deletes the box under its own loop (a double free). So open boxes and menus are closed
 // first, and the window closes once their loops have returned; a loop that will not end is given
-// two seconds.
-void closeOnceLoopsReturn(QWidget& form, int triesLeft = 200)
+// two seconds. Nobody is left to answer a question at the session's end, so none is asked.
+void closeOnceLoopsReturn(MainWindow& form, int triesLeft = 200)
 {
     if (QThread::currentThread()->loopLevel() > 1 && triesLeft > 0) {
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -101,7 +101,7 @@ void closeOnceLoopsReturn(QWidget& form, int triesLeft = 200)
         QTimer::singleShot(10, &form, [&form, triesLeft] { closeOnceLoopsReturn(form, triesLeft - 1); });
         return;
     }
-    form.close();
+    form.closeWithoutAsking();
 }
 
 } // namespace

@@ -424,5 +424,34 @@ TEST_F(CorrectionToolOnX, InARussianLayoutThePointKeysAreTheirKeysAndShaTogglesT
     EXPECT_TRUE(closed) << "Ctrl+Ш closes Pixlupe";
 }
 
+// Log-out while the tool's close question waits for an answer: the question is a child of the
+// tool and runs its own event loop, so the tool may only go once that loop has returned. Rampello
+// ends as a close ends it, and the LUT goes back to the last commit.
+TEST_F(CorrectionToolOnX, TerminatedWhileTheCloseQuestionWaitsEndsCleanlyAndPutsTheLutBack)
+{
+    server.setCrtcGamma(0, test::sampleRamp(1));
+    test::RunningProgram rampello(test::programPath("Rampello"), {}, test::onServer(server, home));
+    ASSERT_EQ(test::serviceProcess(bus::kRampelloService, 30s), uint(rampello.pid())) << rampello.err();
+    const std::string main = window("^Rampello v", 0);
+    ASSERT_FALSE(main.empty()) << rampello.err();
+    ASSERT_GT(heightOf(main), 0);
+    clickCorrectionButton(main);
+    const std::string tool = window(" \\| X screen 0$", 0);
+    ASSERT_FALSE(tool.empty()) << rampello.err();
+    std::this_thread::sleep_for(500ms); // the brightness channel is selected 100 ms after showing
+    xdotool({"windowfocus", "--sync", tool});
+    xdotool({"key", "--clearmodifiers", "shift+Up"});
+    const tramparray original = test::sampleRamp(1);
+    ASSERT_TRUE(waitForGamma(0, [&](const tramparray& ramp) { return ramp != original; })) << rampello.err();
+
+    clickCorrectionButton(main);
+    ASSERT_FALSE(window("^Закрытие инструмента монитора 1$", 0).empty()) << rampello.err();
+    ASSERT_EQ(::kill(rampello.pid(), SIGTERM), 0);
+    EXPECT_EQ(rampello.waitForExit(30s), 0) << rampello.err();
+    EXPECT_EQ(server.crtcGamma(0), original) << "the uncommitted edit is not left on the monitor";
+    EXPECT_TRUE(std::filesystem::exists(home.file("data") + "/Vortanov/Rampello/Rampello.ini"))
+        << "the settings are written as on a close";
+}
+
 } // namespace
 } // namespace rampello
