@@ -171,6 +171,10 @@ int main(int argc, char* argv[])
     Rampwarden rampwarden(overseer, bus, std::move(tray));
     if (broker)
         rampwarden.serveRamps(*broker);
+    // Started with none, as a program that needed the ramps held starts it: parameters offered
+    // later (the hidden loader's) are taken.
+    if (parameters.empty())
+        rampwarden.takeOfferedParameters();
     rampwarden.start();
     // A session ends its programs with SIGTERM at log-out (so does `systemctl --user stop`), a
     // terminal with SIGINT or SIGHUP: Rampwarden then ends as on Quit(), and Rampello hears of it.
