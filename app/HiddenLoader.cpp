@@ -1,6 +1,8 @@
 #include "HiddenLoader.h"
 
+#include "BrokerDisplayGamma.h"
 #include "DisplayOpenTexts.h"
+#include "DisplaySession.h"
 #include "LoaderCommandLine.h"
 #include "LutLoad.h"
 #include "OverseerParameters.h"
@@ -127,12 +129,18 @@ void HiddenLoader::loadFiles(const std::vector<std::string>& parameters)
 
 void HiddenLoader::startOverseer(const LoaderOptions& options)
 {
-    if (!options.Rampwarden || m_wording.overseerRunning())
+    if (!options.Rampwarden)
         return;
+    const std::vector<std::string> parameters =
+        overseerParameters(timerLoadSeconds(options), options.RampwardenForceLoad, false);
+    if (m_wording.overseerRunning()) {
+        if (offerOverseerParameters)
+            offerOverseerParameters(parameters);
+        return;
+    }
     const std::string path = overseerPath();
     LoaderProblem problem{LoaderProblem::Kind::OverseerNotStarted};
-    problem.start =
-        startProgram(path, overseerParameters(timerLoadSeconds(options), options.RampwardenForceLoad, false));
+    problem.start = startProgram(path, parameters);
     if (!problem.start.started()) {
         problem.name = path;
         report(problem);
@@ -164,8 +172,13 @@ int HiddenLoader::runProgram(int argc, char* argv[], const ProgramPaths& paths, 
     SettingsModel settings(folder);
     // The loader's keys hold no fractions: the locale's decimal separator does not matter here.
     const LoaderOptions options = SettingsFile(settings, ".").readLoaderOptions();
-    HiddenLoader(monitors, log, paths.programFolder, wording)
-        .run(std::vector<std::string>(argv + 1, argv + argc), options);
+    HiddenLoader loader(monitors, log, paths.programFolder, wording);
+    if (chooseDisplaySession(SessionEnvironment::ofProcess()) == DisplaySession::Wayland)
+        loader.offerOverseerParameters = [](const std::vector<std::string>& parameters) {
+            // A Rampwarden started with parameters of its own keeps them, as it would on X11.
+            rampello::offerOverseerParameters(parameters);
+        };
+    loader.run(std::vector<std::string>(argv + 1, argv + argc), options);
     // Nothing is written to the settings file in this mode.
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "LoaderProblem.h"
 #include "MonitorTable.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,13 @@ public:
     // Loads the files the parameters name (numbered or positional form).
     void loadFiles(const std::vector<std::string>& parameters);
 
-    // Starts Rampwarden unless it runs already; a failed start is logged.
+    // Starts Rampwarden unless it runs already; a failed start is logged. A running one is
+    // offered the parameters through `offerOverseerParameters` when that is set.
     void startOverseer(const LoaderOptions& options);
+    // In a Wayland session a program may have started Rampwarden with no parameters to hold the
+    // ramps (opening the display does); set there, it offers it the parameters it would have
+    // been started with.
+    std::function<void(const std::vector<std::string>& parameters)> offerOverseerParameters;
 
     std::string overseerPath() const;
 

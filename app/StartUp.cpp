@@ -2,7 +2,9 @@
 
 #include "DisplayGamma.h"
 #include "DisplayOpenTexts.h"
+#include "DisplaySession.h"
 #include "MainWindow.h"
+#include "OutputNews.h"
 #include "OwnerScreens.h"
 #include "ProgramPaths.h"
 #include "ProgramVersion.h"
@@ -10,6 +12,7 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSessionManager>
@@ -139,6 +142,14 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
                      [&form](QSessionManager&) { form.SaveSettings(); });
     RampelloService service;
     QObject::connect(&service, &RampelloService::overseerState, &form, &MainWindow::OverseerState);
+    // In a Wayland session outputs plugged in or out at the compositor reach the monitor list
+    // through Rampwarden, which holds them: no other news of them comes.
+    std::unique_ptr<OutputNews> outputNews;
+    if (chooseDisplaySession(SessionEnvironment::ofProcess()) == DisplaySession::Wayland) {
+        outputNews = std::make_unique<OutputNews>(QDBusConnection::sessionBus());
+        QObject::connect(outputNews.get(), &OutputNews::monitorsChanged, &form,
+                         [&form] { form.refreshMonitorList(false); });
+    }
 
     form.FirstDisplay();
     form.showInPlacement();

@@ -71,6 +71,8 @@ public:
         return dbus_bus_name_has_owner(m_connection, bus::kOverseerService, error.get()) != 0;
     }
 
+    DBusConnection* connection() const { return m_connection; }
+
     static Message call(const char* method)
     {
         return Message(dbus_message_new_method_call(bus::kOverseerService, bus::kOverseerPath,
@@ -185,6 +187,24 @@ public:
         return std::make_shared<BrokerContext>(m_link, monitor.DeviceName);
     }
     int MonitorCount() override { return fetch() ? int(m_outputs.size()) : 0; }
+    std::optional<DisplayDevice> MonitorAt(int x, int y) override
+    {
+        const Message call = BrokerLink::call("OutputAt");
+        const dbus_int32_t pointX = x, pointY = y;
+        if (!call || !dbus_message_append_args(call.get(), DBUS_TYPE_INT32, &pointX, DBUS_TYPE_INT32, &pointY,
+                                               DBUS_TYPE_INVALID))
+            return std::nullopt;
+        int code = 0;
+        const Message reply = m_link->send(call, code);
+        DBusMessageIter iter;
+        std::string name;
+        if (!reply || !dbus_message_iter_init(reply.get(), &iter) || !readString(iter, name))
+            return std::nullopt;
+        for (const DisplayDevice& output : m_outputs)
+            if (output.DeviceName == name)
+                return output;
+        return std::nullopt;
+    }
 
 private:
     bool fetch()
@@ -235,7 +255,57 @@ private:
     std::vector<DisplayDevice> m_outputs;
 };
 
+// A private connection to the session bus; null, with the reason in `why`, when there is none.
+std::shared_ptr<BrokerLink> connectToBus(std::string& why)
+{
+    static std::once_flag threads;
+    std::call_once(threads, [] { dbus_threads_init_default(); });
+    BusError error;
+    DBusConnection* connection = dbus_bus_get_private(DBUS_BUS_SESSION, error.get());
+    if (!connection) {
+        why = "no session bus: " + error.message();
+        return nullptr;
+    }
+    // The programs end on their own terms, never because the bus went away.
+    dbus_connection_set_exit_on_disconnect(connection, false);
+    return std::make_shared<BrokerLink>(connection);
+}
+
 } // namespace
+
+ParametersOffer offerOverseerParameters(const std::vector<std::string>& parameters, std::string* detail)
+{
+    std::string why;
+    const auto failed = [&](std::string reason) {
+        if (detail)
+            *detail = std::move(reason);
+        return ParametersOffer::Failed;
+    };
+    const std::shared_ptr<BrokerLink> link = connectToBus(why);
+    if (!link)
+        return failed(why);
+    if (!link->brokerRunning())
+        return ParametersOffer::NotRunning;
+    const Message call = BrokerLink::call("UseParameters");
+    if (!call)
+        return failed("out of memory");
+    std::vector<const char*> words;
+    for (const std::string& parameter : parameters)
+        words.push_back(parameter.c_str());
+    const char** first = words.data();
+    if (!dbus_message_append_args(call.get(), DBUS_TYPE_ARRAY, DBUS_TYPE_STRING, &first, int(words.size()),
+                                  DBUS_TYPE_INVALID))
+        return failed("out of memory");
+    BusError error;
+    const Message reply(
+        dbus_connection_send_with_reply_and_block(link->connection(), call.get(), kCallTimeoutMs, error.get()));
+    if (!reply)
+        return failed(error.message());
+    dbus_bool_t taken = false;
+    if (!dbus_message_get_args(reply.get(), error.get(), DBUS_TYPE_BOOLEAN, &taken, DBUS_TYPE_INVALID))
+        return failed(error.message());
+    return taken ? ParametersOffer::Taken : ParametersOffer::Kept;
+}
 
 std::unique_ptr<DisplayGamma> openBrokerDisplayGamma(const std::string& brokerProgram, int waitMs,
                                                      DisplayOpenFailure* failure)
@@ -245,15 +315,10 @@ std::unique_ptr<DisplayGamma> openBrokerDisplayGamma(const std::string& brokerPr
             *failure = {DisplayOpenFailure::Kind::BrokerUnavailable, {}, std::move(detail)};
         return nullptr;
     };
-    static std::once_flag threads;
-    std::call_once(threads, [] { dbus_threads_init_default(); });
-    BusError error;
-    DBusConnection* connection = dbus_bus_get_private(DBUS_BUS_SESSION, error.get());
-    if (!connection)
-        return failed("no session bus: " + error.message());
-    // The programs end on their own terms, never because the bus went away.
-    dbus_connection_set_exit_on_disconnect(connection, false);
-    auto link = std::make_shared<BrokerLink>(connection);
+    std::string why;
+    std::shared_ptr<BrokerLink> link = connectToBus(why);
+    if (!link)
+        return failed(why);
     if (!link->brokerRunning()) {
         if (brokerProgram.empty())
             return failed("Rampwarden is not running");

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rampello {
 
@@ -15,5 +16,21 @@ namespace rampello {
 // there is no session bus or no Rampwarden answers in time.
 std::unique_ptr<DisplayGamma> openBrokerDisplayGamma(const std::string& brokerProgram, int waitMs,
                                                      DisplayOpenFailure* failure = nullptr);
+
+// What Rampwarden, running on the session bus, did with parameters it was offered.
+enum class ParametersOffer
+{
+    Taken,      // it was started without parameters (by a program that needed the ramps held)
+                // and now works with these
+    Kept,       // it was started with parameters of its own, or took others before: they stay
+    NotRunning, // no Rampwarden owns its name
+    Failed      // no session bus, or no answer; `detail` says why
+};
+
+// Offers the running Rampwarden the command-line parameters ("/t5000", "/f") it would have been
+// started with. In a Wayland session a program may have started it with none just to hold the
+// ramps; the hidden loader's interval and forced mode then still reach it.
+ParametersOffer offerOverseerParameters(const std::vector<std::string>& parameters,
+                                        std::string* detail = nullptr);
 
 } // namespace rampello

@@ -99,6 +99,13 @@ struct Output
     std::string name;
     std::string description;
     bool named = false; // its first done came
+    // Its place in the compositor's layout and its current mode, in the output's pixels.
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t scale = 1;
+    int32_t transform = WL_OUTPUT_TRANSFORM_NORMAL;
     zwlr_gamma_control_v1* control = nullptr;
     uint32_t gammaSize = 0;
     Hold hold = Hold::Refused;
@@ -108,12 +115,36 @@ struct Output
 
 // --- listeners -------------------------------------------------------------------------------
 
-void outputGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*,
-                    int32_t)
+void outputGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t, const char*,
+                    const char*, int32_t transform)
 {
+    auto* output = static_cast<Output*>(data);
+    output->x = x;
+    output->y = y;
+    output->transform = transform;
 }
-void outputMode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
-void outputScale(void*, wl_output*, int32_t) {}
+void outputMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t)
+{
+    if ((flags & WL_OUTPUT_MODE_CURRENT) == 0)
+        return;
+    auto* output = static_cast<Output*>(data);
+    output->width = width;
+    output->height = height;
+}
+void outputScale(void* data, wl_output*, int32_t factor)
+{
+    static_cast<Output*>(data)->scale = factor > 0 ? factor : 1;
+}
+
+// Whether the output shows the layout's point (x, y): its mode, turned and scaled down as the
+// compositor lays it out, from its place.
+bool showsPoint(const Output& output, int x, int y)
+{
+    const bool turned = output.transform % 2 != 0; // 90 or 270 degrees, flipped or not
+    const int64_t width = (turned ? output.height : output.width) / output.scale;
+    const int64_t height = (turned ? output.width : output.height) / output.scale;
+    return x >= output.x && x < output.x + width && y >= output.y && y < output.y + height;
+}
 void outputDone(void* data, wl_output*)
 {
     auto* output = static_cast<Output*>(data);
@@ -502,6 +533,25 @@ public:
     {
         m_compositor->takeNews();
         return m_compositor->version();
+    }
+    // The layout's coordinates are those of XWayland's screen, where the programs' windows are.
+    std::optional<DisplayDevice> MonitorAt(int x, int y) override
+    {
+        if (!m_watched)
+            m_compositor->takeNews();
+        // Compositors that leave the places to another protocol put every output at (0, 0): a
+        // point two outputs claim is not told, rather than given the wrong monitor's ramp.
+        const Output* shown = nullptr;
+        for (const Output* output : m_compositor->listed())
+            if (showsPoint(*output, x, y)) {
+                if (shown)
+                    return std::nullopt;
+                shown = output;
+            }
+        if (!shown)
+            return std::nullopt;
+        return DisplayDevice{shown->name, shown->description.empty() ? shown->name : shown->description,
+                             DisplayState::AttachedToDesktop};
     }
 
     Compositor& compositor() { return *m_compositor; }

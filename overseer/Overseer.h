@@ -86,6 +86,8 @@ public:
     void startRampello();
 
     const OverseerParameters& parameters() const { return m_parameters; }
+    // From the next check on.
+    void setParameters(const OverseerParameters& parameters) { m_parameters = parameters; }
     const std::vector<TMyMonitor>& monitors() const { return m_monitors; }
 
 private:

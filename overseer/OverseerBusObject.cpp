@@ -54,10 +54,17 @@ bool OverseerBusObject::brokerPresent()
     return false;
 }
 
+void OverseerBusObject::callServed()
+{
+    if (onCallServed)
+        QMetaObject::invokeMethod(this, onCallServed, Qt::QueuedConnection);
+}
+
 QString OverseerBusObject::Outputs(QString& adapterString, QList<BrokerOutputEntry>& monitors)
 {
     if (!brokerPresent())
         return {};
+    callServed();
     const RampBroker::Outputs outputs = m_broker->outputs();
     adapterString = QString::fromStdString(outputs.adapter.DeviceString);
     for (const DisplayDevice& monitor : outputs.monitors)
@@ -70,6 +77,7 @@ QList<quint16> OverseerBusObject::GetGammaRamp(const QString& output)
 {
     if (!brokerPresent())
         return {};
+    callServed();
     BrokerRefusal refusal;
     const auto ramp = m_broker->get(output.toStdString(), refusal);
     if (!ramp) {
@@ -79,12 +87,33 @@ QList<quint16> OverseerBusObject::GetGammaRamp(const QString& output)
     return QList<ushort>(ramp->begin(), ramp->end());
 }
 
+QString OverseerBusObject::OutputAt(int x, int y)
+{
+    if (!brokerPresent())
+        return {};
+    callServed();
+    return QString::fromStdString(m_broker->outputAt(x, y));
+}
+
 void OverseerBusObject::SetGammaRamp(const QString& output, const QList<quint16>& ramp)
 {
     if (!brokerPresent())
         return;
+    callServed();
     BrokerRefusal refusal;
     if (!m_broker->set(output.toStdString(), std::span<const uint16_t>(ramp.constData(), size_t(ramp.size())),
                        refusal))
         sendErrorReply(QString::fromLatin1(refusal.error), QString::fromStdString(refusal.message));
+}
+
+bool OverseerBusObject::UseParameters(const QStringList& parameters)
+{
+    std::vector<std::string> words;
+    for (const QString& parameter : parameters)
+        words.push_back(parameter.toStdString());
+    std::string error;
+    const bool taken = onParameters && onParameters(words, error);
+    if (!error.empty())
+        sendErrorReply(QString::fromLatin1(bus::kOverseerBadParameters), QString::fromStdString(error));
+    return taken;
 }

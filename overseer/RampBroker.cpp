@@ -119,3 +119,22 @@ bool RampBroker::set(const std::string& output, std::span<const uint16_t> words,
 }
 
 } // namespace rampello
+
+namespace rampello {
+
+std::string RampBroker::outputAt(int x, int y)
+{
+    const std::optional<DisplayDevice> shown = m_display.MonitorAt(x, y);
+    return shown ? shown->DeviceName : std::string();
+}
+
+bool RampBroker::outputsChanged()
+{
+    const std::optional<unsigned long> layout = m_display.layoutVersion();
+    if (layout == m_announced)
+        return false;
+    m_announced = layout;
+    return true;
+}
+
+} // namespace rampello

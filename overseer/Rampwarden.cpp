@@ -2,6 +2,7 @@
 
 #include "BusNames.h"
 #include "LogindManager.h"
+#include "RampBroker.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <utility>
 
 using namespace rampello;
 
@@ -56,6 +58,7 @@ Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::uniq
         m_overseer.watchDisplayChanges();
         connect(m_displayNews.get(), &QSocketNotifier::activated, this, [this] {
             m_overseer.displayNews();
+            announceOutputs();
             if (m_overseer.displayChangeSignal() < 0) {
                 m_displayNews->setEnabled(false);
                 displayLost(m_displayLostWords);
@@ -74,10 +77,13 @@ Rampwarden::Rampwarden(Overseer& overseer, QDBusConnection sessionBus, std::uniq
     });
     connect(&m_busObject, &OverseerBusObject::stateRequested, this,
             [this](const QString& caller) { tellRampello(0, m_overseer.paused(), caller); });
+    m_busObject.onParameters = [this](const std::vector<std::string>& words, std::string& error) {
+        return useParameters(words, error);
+    };
     if (m_bus.isConnected())
         m_bus.registerObject(QString::fromLatin1(bus::kOverseerPath),
                              QString::fromLatin1(bus::kOverseerInterface), &m_busObject,
-                             QDBusConnection::ExportScriptableSlots);
+                             QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals);
 
     // Sleep and wake-up come from logind where the system has it.
     if (QDBusConnection system = QDBusConnection::systemBus(); system.isConnected()) {
@@ -201,8 +207,31 @@ void Rampwarden::tellRampello(int started, bool paused, const QString& destinati
 
 void Rampwarden::serveRamps(RampBroker& broker)
 {
+    m_broker = &broker;
     m_busObject.setBroker(&broker);
+    // A call served may have taken the compositor's news off its connection, which then no
+    // longer wakes the display notifier: the outputs are looked at after each call too.
+    m_busObject.onCallServed = [this] { announceOutputs(); };
     m_displayLostWords = "the connection to the Wayland compositor was lost";
+}
+
+void Rampwarden::announceOutputs()
+{
+    if (m_broker && m_broker->outputsChanged())
+        emit m_busObject.OutputsChanged();
+}
+
+bool Rampwarden::useParameters(const std::vector<std::string>& words, std::string& error)
+{
+    const auto parameters = OverseerParameters::fromCommandLine(words, error);
+    if (!parameters || !std::exchange(m_parametersOpen, false))
+        return false;
+    m_overseer.setParameters(*parameters);
+    if (parameters->forced)
+        checkAtEveryInterval(); // nothing to wait for: every interval writes the files
+    else if (!m_overseer.paused())
+        m_checkTimer.start(parameters->interval);
+    return true;
 }
 
 void Rampwarden::displayLost(const char* words)

@@ -35,6 +35,10 @@ public:
     // In a Wayland session: the outputs' ramps Rampwarden holds, served to the other programs on
     // the bus. Before start().
     void serveRamps(rampello::RampBroker& broker);
+    // Started without parameters: the first parameters a program offers on the bus are taken, as
+    // if Rampwarden had been started with them (a program that only needed the ramps held may
+    // have started it before the hidden loader, whose settings would otherwise be lost).
+    void takeOfferedParameters() { m_parametersOpen = true; }
 
 private:
     // Checks come at every interval, unless Rampwarden hears of everything a check could find
@@ -52,6 +56,9 @@ private:
     // The X server went away, as at the end of the session: Rampwarden ends with it, as its
     // other clients do, with exit code 1.
     void displayLost(const char* words = "the connection to the X display was lost");
+    bool useParameters(const std::vector<std::string>& words, std::string& error);
+    // Tells the bus when the outputs whose ramps Rampwarden serves were plugged in or out.
+    void announceOutputs();
     void finish(int exitCode = 0);
 
     rampello::Overseer& m_overseer;
@@ -67,6 +74,8 @@ private:
     rampello::FileWatch m_fileWatch;
     std::unique_ptr<QSocketNotifier> m_fileNews;
     bool m_checksOnNews = false;
+    bool m_parametersOpen = false;
+    rampello::RampBroker* m_broker = nullptr;
     bool m_finished = false;
     bool m_startedUp = false; // the first check has run
     const char* m_displayLostWords = "the connection to the X display was lost";

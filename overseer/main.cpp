@@ -171,12 +171,17 @@ int main(int argc, char* argv[])
     Rampwarden rampwarden(overseer, bus, std::move(tray));
     if (broker)
         rampwarden.serveRamps(*broker);
-    rampwarden.start();
+    // Started with none, as a program that needed the ramps held starts it: parameters offered
+    // later (the hidden loader's) are taken.
+    if (parameters.empty())
+        rampwarden.takeOfferedParameters();
     // A session ends its programs with SIGTERM at log-out (so does `systemctl --user stop`), a
     // terminal with SIGINT or SIGHUP: Rampwarden then ends as on Quit(), and Rampello hears of it.
+    // Caught before start() tells Rampello it runs: whoever hears that may end it at once.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &rampwarden,
                      [&rampwarden] { rampwarden.quit(); });
+    rampwarden.start();
     own.restore(); // every thread that reads them has started
     return widgets ? widgets->exec() : QCoreApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include "OwnerScreens.h"
 #include "PointerSpeed.h"
 #include "ProbeCommandLine.h"
+#include "ProbePlatform.h"
 #include "ProbeService.h"
 #include "ProbeWindow.h"
 #include "ScreenSampler.h"
@@ -30,6 +31,17 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Pixlupe: no display to probe (DISPLAY is not set).\n");
         return 1;
     }
+    // In a Wayland session it probes XWayland's screen (ProbePlatform.h).
+    const ProbePlatform platform =
+        chooseProbePlatform(SessionEnvironment::ofProcess(), qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
+    if (!platform.probable) {
+        std::fprintf(stderr, "Pixlupe: this Wayland session has no XWayland (DISPLAY is not set): a Wayland "
+                             "program can neither follow the pointer nor read the screen, so there is "
+                             "nothing to probe.\n");
+        return 1;
+    }
+    if (platform.platform)
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform.platform));
     QApplication application(argc, argv);
     const OwnerScreens ownerScreens(application);
     QApplication::setApplicationName(QStringLiteral("Pixlupe"));

@@ -273,8 +273,27 @@ TEST_F(OverseerStart, LogsWhyItCouldNotStart)
 
 TEST_F(OverseerStart, NothingHappensUnlessAsked)
 {
-    HiddenLoader(monitors, log, programs.path() + "/", LoaderTexts::wording())
-        .startOverseer(kLoaderModeDefaults);
+    HiddenLoader loader(monitors, log, programs.path() + "/", LoaderTexts::wording());
+    bool offered = false;
+    loader.offerOverseerParameters = [&offered](const std::vector<std::string>&) { offered = true; };
+    loader.startOverseer(kLoaderModeDefaults);
+    EXPECT_TRUE(logLines().empty());
+    EXPECT_FALSE(offered);
+}
+
+// Running already (in a Wayland session, started by whichever program first needed the ramps
+// held): it is not started again, and is offered what it would have been started with.
+TEST_F(OverseerStart, ARunningOneIsOfferedTheParametersInstead)
+{
+    LoaderWording wording = LoaderTexts::wording();
+    wording.overseerRunning = [] { return true; };
+    HiddenLoader loader(monitors, log, programs.path() + "/", wording);
+    std::vector<std::vector<std::string>> offers;
+    loader.offerOverseerParameters = [&offers](const std::vector<std::string>& words) { offers.push_back(words); };
+    loader.startOverseer(asked(true));
+    EXPECT_EQ(offers, (std::vector<std::vector<std::string>>{{"/t3000", "/f"}}));
+    // Without the offer (an X11 session) a running one is left as it is.
+    HiddenLoader(monitors, log, programs.path() + "/", wording).startOverseer(asked(true));
     EXPECT_TRUE(logLines().empty());
 }
 

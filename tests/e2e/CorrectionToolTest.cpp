@@ -8,6 +8,7 @@
 #include "ProgramRun.h"
 #include "RunningProgram.h"
 #include "SimulatedDisplays.h"
+#include "StandInCompositor.h"
 #include "TextFile.h"
 #include "XServer.h"
 
@@ -134,6 +135,25 @@ protected:
         return middleX >= place.x && middleX < place.x + place.width && middleY >= place.y &&
                middleY < place.y + place.height;
     }
+    // Clicks "Нет", the second of the three buttons of the tool's closing question on X screen
+    // `screen`, where the user sees it painted. False when no such row of buttons shows.
+    bool answerNo(const std::string& question, int screen) const
+    {
+        std::map<std::string, int> place = geometryOf(question, screen);
+        ButtonRow buttons;
+        const auto seen = test::captureWhen(server.display() + "." + std::to_string(screen),
+                                            [&](const test::ScreenCapture& capture) {
+                                                buttons = buttonRowSeen(capture, place["X"], place["Y"],
+                                                                        place["WIDTH"], place["HEIGHT"]);
+                                                return buttons.centres.size() == 3;
+                                            });
+        if (!seen)
+            return false;
+        xdotool({"mousemove", "--screen", std::to_string(screen), std::to_string(buttons.centres[1]),
+                 std::to_string(buttons.y), "click", "1"},
+                screen);
+        return true;
+    }
     // Waits until the CRTC gamma of `screen` satisfies `condition`.
     bool waitForGamma(int screen, const std::function<bool(const tramparray&)>& condition) const
     {
@@ -193,21 +213,12 @@ TEST_P(CorrectionToolOnLayouts, ToolOnTheSecondMonitorOpensAndPreviewsThereAlone
     const std::string question = window("^Закрытие инструмента монитора 2$", secondScreen());
     ASSERT_FALSE(question.empty()) << rampello.err();
     const int screen = secondScreen();
-    const std::string screenDisplay = server.display() + "." + std::to_string(screen);
     std::map<std::string, int> place = geometryOf(question, screen), toolPlace = geometryOf(tool, screen);
     const int centreX = place["X"] + place["WIDTH"] / 2, centreY = place["Y"] + place["HEIGHT"] / 2;
     EXPECT_TRUE(centreX > toolPlace["X"] && centreX < toolPlace["X"] + toolPlace["WIDTH"] &&
                 centreY > toolPlace["Y"] && centreY < toolPlace["Y"] + toolPlace["HEIGHT"])
         << "the question opens over the tool";
-    ButtonRow buttons;
-    const auto seen = test::captureWhen(screenDisplay, [&](const test::ScreenCapture& capture) {
-        buttons = buttonRowSeen(capture, place["X"], place["Y"], place["WIDTH"], place["HEIGHT"]);
-        return buttons.centres.size() == 3;
-    });
-    ASSERT_TRUE(seen) << "no painted question with three buttons on the second monitor";
-    xdotool({"mousemove", "--screen", std::to_string(screen), std::to_string(buttons.centres[1]),
-             std::to_string(buttons.y), "click", "1"},
-            screen);
+    ASSERT_TRUE(answerNo(question, screen)) << "no painted question with three buttons on the second monitor";
     EXPECT_TRUE(waitForGamma(1, [&](const tramparray& ramp) { return ramp == original; }))
         << "\"Нет\" puts the LUT read at opening back";
     EXPECT_EQ(server.crtcGamma(0), test::sampleRamp(1));
@@ -215,6 +226,113 @@ TEST_P(CorrectionToolOnLayouts, ToolOnTheSecondMonitorOpensAndPreviewsThereAlone
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CorrectionToolOnLayouts, testing::ValuesIn(test::kBothLayouts),
                          test::LayoutName());
+
+// In a Wayland session of a wlroots compositor (the stand-in, whose windows XWayland shows: the
+// test's X server plays it), the tool previews through Rampwarden on its own output alone.
+class CorrectionToolInWayland : public CorrectionToolOnX
+{
+protected:
+    CorrectionToolInWayland()
+    {
+        compositor.addOutput("DP-1", "", 256, {0, 0, 1024, 768});
+        compositor.addOutput("HDMI-A-1", "Maker Model (HDMI-A-1)", 256, {1024, 0, 1024, 768});
+    }
+
+    std::map<std::string, std::string> environment() const
+    {
+        std::map<std::string, std::string> variables = test::onServer(server, home);
+        variables["WAYLAND_DISPLAY"] = compositor.socketName();
+        variables["XDG_RUNTIME_DIR"] = compositor.runtimeFolder();
+        variables["XDG_SESSION_TYPE"] = "wayland";
+        variables["QT_QPA_PLATFORM"] = "xcb";
+        return variables;
+    }
+    void TearDown() override
+    {
+        // Rampwarden, which the loader started, lets the outputs go before the compositor ends.
+        test::runProgram("/usr/bin/dbus-send",
+                         {"--session", "--print-reply", "--dest=io.rampello.Rampwarden", "/io/rampello/Rampwarden",
+                          "io.rampello.Rampwarden.Quit"},
+                         {}, 10s);
+    }
+    // What the output shows, as a ramp (its gamma size is 256).
+    tramparray shown(const std::string& output) const
+    {
+        tramparray ramp{};
+        if (const auto words = compositor.shownRamp(output); words && words->size() == ramp.size())
+            std::copy(words->begin(), words->end(), ramp.begin());
+        return ramp;
+    }
+    bool waitShown(const std::string& output, const std::function<bool(const tramparray&)>& condition) const
+    {
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            if (condition(shown(output)))
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+    // The first visible window whose name matches, on whichever X screen it shows, with that
+    // screen; waits up to 20 s.
+    std::pair<std::string, int> windowOnAnyScreen(const std::string& name) const
+    {
+        for (int attempt = 0; attempt < 100; ++attempt)
+            for (int screen = 0; screen < 2; ++screen) {
+                const test::ProgramResult found = test::runProgram(
+                    "/usr/bin/xdotool", {"search", "--screen", std::to_string(screen), "--onlyvisible", "--name", name},
+                    {{"DISPLAY", server.display() + "." + std::to_string(screen)}}, 20s);
+                if (const std::string id = found.out.substr(0, found.out.find('\n')); !id.empty())
+                    return {id, screen};
+            }
+        return {};
+    }
+
+    test::StandInCompositor compositor;
+};
+
+TEST_F(CorrectionToolInWayland, ToolOfTheSecondOutputPreviewsThereAloneAndNoPutsItBack)
+{
+    // Monitors in their outputs' names' order: DP-1 is monitor 1, HDMI-A-1 monitor 2.
+    const std::string first = home.file("first.crv3"), second = home.file("second.crv3");
+    writeFileAtomically(first, test::crv3Text(test::sampleRamp(1)));
+    writeFileAtomically(second, test::crv3Text(test::sampleRamp(2)));
+    ASSERT_EQ(test::runProgram(test::programPath("Rampstarter"), {first, second}, environment(), 30s).exitCode, 0);
+    const tramparray original = test::sampleRamp(2);
+    ASSERT_TRUE(waitShown("HDMI-A-1", [&](const tramparray& ramp) { return ramp == original; }));
+    const int firstSets = compositor.setCount("DP-1");
+
+    test::RunningProgram rampello(test::programPath("Rampello"), {}, environment());
+    const std::string main = window("^Rampello v", 0);
+    ASSERT_FALSE(main.empty()) << rampello.err();
+    ASSERT_GT(heightOf(main), 0);
+    xdotool({"mousemove", "--window", main, "14", "115", "click", "1"});
+    clickCorrectionButton(main);
+    const auto [tool, screen] = windowOnAnyScreen("^Maker Model \\(HDMI-A-1\\) \\| ");
+    ASSERT_FALSE(tool.empty()) << "no tool window of monitor 2\n" << rampello.err();
+    std::this_thread::sleep_for(500ms); // the brightness channel is selected 100 ms after showing
+    xdotool({"windowfocus", "--sync", tool}, screen);
+    for (int press = 0; press < 3; ++press)
+        xdotool({"key", "--clearmodifiers", "shift+Up"}, screen);
+
+    // Brightness channel at point 128, shoulders 16 narrowed to 4: +96 at the point, tapering.
+    ASSERT_TRUE(waitShown("HDMI-A-1", [&](const tramparray& ramp) {
+        return rampValue(ramp, Channel::Green, 128) == rampValue(original, Channel::Green, 128) + 96;
+    })) << rampello.err();
+    const tramparray edited = shown("HDMI-A-1");
+    EXPECT_EQ(rampValue(edited, Channel::Red, 126), rampValue(original, Channel::Red, 126) + 48);
+    EXPECT_EQ(rampValue(edited, Channel::Red, 132), rampValue(original, Channel::Red, 132));
+    EXPECT_EQ(shown("DP-1"), test::sampleRamp(1)) << "the first output is left alone";
+    EXPECT_EQ(compositor.setCount("DP-1"), firstSets);
+
+    clickCorrectionButton(main);
+    const auto [question, questionScreen] = windowOnAnyScreen("^Закрытие инструмента монитора 2$");
+    ASSERT_FALSE(question.empty()) << rampello.err();
+    ASSERT_TRUE(answerNo(question, questionScreen)) << "no painted question with three buttons";
+    EXPECT_TRUE(waitShown("HDMI-A-1", [&](const tramparray& ramp) { return ramp == original; }))
+        << "\"Нет\" puts the ramp read at opening back";
+    EXPECT_EQ(shown("DP-1"), test::sampleRamp(1));
+    EXPECT_EQ(compositor.setCount("DP-1"), firstSets);
+}
 
 // A menu of the tool on monitor 2 opens on X screen 2, painted over what was there.
 TEST_F(CorrectionToolOnX, TheToolsMenuOnTheSecondMonitorOpensThereAndIsPainted)

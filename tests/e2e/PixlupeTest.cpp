@@ -7,6 +7,8 @@
 #include "QtTestApplication.h"
 #include "RunningProgram.h"
 #include "SessionBus.h"
+#include "SimulatedDisplays.h"
+#include "StandInCompositor.h"
 #include "TextFile.h"
 #include "XServer.h"
 
@@ -96,9 +98,13 @@ protected:
     // On Xvfb, one monitor; on one X screen of two CRTCs, the pointer is on the second monitor,
     // and the first keeps the identity: the colour after the LUT is the second one's.
     explicit PixlupeTest(test::MonitorLayout layout = test::MonitorLayout::XScreens)
-        : server(test::startXServer(layout, layout == test::MonitorLayout::XScreens
-                                                ? std::vector<test::ScreenSize>{{800, 600}}
-                                                : std::vector<test::ScreenSize>{{800, 600}, {800, 600}}))
+        : PixlupeTest(layout, layout == test::MonitorLayout::XScreens
+                                  ? std::vector<test::ScreenSize>{{800, 600}}
+                                  : std::vector<test::ScreenSize>{{800, 600}, {800, 600}})
+    {
+    }
+    PixlupeTest(test::MonitorLayout layout, const std::vector<test::ScreenSize>& monitors)
+        : server(test::startXServer(layout, monitors))
     {
     }
 
@@ -120,13 +126,19 @@ protected:
         x.warpPointer(server->monitor(probed).x + 100, server->monitor(probed).y + 100);
     }
 
+    // The session's variables on top of the X server's.
+    std::map<std::string, std::string> session;
+
     std::map<std::string, std::string> environment() const
     {
-        return {{"DISPLAY", server->display()},
-                {"RAMPELLO_DISPLAYS", ""},
-                {"QT_QPA_PLATFORM", "xcb"},
-                {"LC_ALL", "C"},
-                {"LANG", "C"}};
+        std::map<std::string, std::string> variables{{"DISPLAY", server->display()},
+                                                     {"RAMPELLO_DISPLAYS", ""},
+                                                     {"QT_QPA_PLATFORM", "xcb"},
+                                                     {"LC_ALL", "C"},
+                                                     {"LANG", "C"}};
+        for (const auto& [name, value] : session)
+            variables[name] = value;
+        return variables;
     }
 
     test::ProgramResult tool(const std::string& name, const std::vector<std::string>& arguments)
@@ -213,6 +225,61 @@ TEST_P(PixlupeOnLayouts, ShowsTheScreenValueAndWhatTheCrtcRampSendsAndQuitsOverT
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PixlupeOnLayouts, testing::ValuesIn(test::kBothLayouts),
                          test::LayoutName());
+
+// In a Wayland session Pixlupe probes XWayland's screen (the test's X server plays it, one screen
+// over two outputs side by side) and takes the ramps from Rampwarden, which holds the outputs':
+// the colour after the LUT is that of the output under the pointer. XWayland's own CRTC ramp
+// (inverting, from SetUp) reaches no output and is never used.
+class PixlupeInWayland : public PixlupeTest
+{
+protected:
+    PixlupeInWayland() : PixlupeTest(test::MonitorLayout::XScreens, {{1600, 600}})
+    {
+        compositor.addOutput("DP-1", "", 1024, {0, 0, 800, 600});
+        compositor.addOutput("HDMI-A-1", "", 256, {800, 0, 800, 600});
+        // QT_QPA_PLATFORM as a Wayland desktop sets it for its programs: Pixlupe passes it over.
+        session = {{"WAYLAND_DISPLAY", compositor.socketName()},
+                   {"XDG_RUNTIME_DIR", compositor.runtimeFolder()},
+                   {"XDG_SESSION_TYPE", "wayland"},
+                   {"QT_QPA_PLATFORM", "wayland"}};
+    }
+    void TearDown() override
+    {
+        tool("dbus-send", {"--session", "--print-reply", "--dest=io.rampello.Rampwarden",
+                           "/io/rampello/Rampwarden", "io.rampello.Rampwarden.Quit"});
+    }
+
+    test::StandInCompositor compositor;
+};
+
+TEST_F(PixlupeInWayland, TheColourAfterTheLutIsThatOfTheOutputUnderThePointer)
+{
+    // HDMI-A-1 (monitor 2) inverts; DP-1 keeps the compositor's identity.
+    const std::string inverting = folder.file("inverting.crv3");
+    writeFileAtomically(inverting, test::crv3Text(invertingRamp()));
+    // Rampwarden, which it starts, on the platform it chooses for itself.
+    std::map<std::string, std::string> loader = environment();
+    loader["QT_QPA_PLATFORM"] = "";
+    ASSERT_EQ(test::runProgram(test::programPath("Rampstarter"), {"-m2", inverting}, loader, 30s).exitCode, 0);
+    ASSERT_TRUE(compositor.waitHeld("DP-1", true));
+
+    x.warpPointer(900, 100);
+    const auto probe = start();
+    EXPECT_EQ(copied("ctrl+c", "3080C0"), "3080C0") << probe->err();
+    EXPECT_EQ(copied("ctrl+alt+c", "CF7F3F"), "CF7F3F") << probe->err();
+    x.warpPointer(100, 100);
+    EXPECT_EQ(copied("ctrl+alt+c", "3080C0"), "3080C0") << probe->err();
+    EXPECT_EQ(quit().type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(probe->waitForExit(30s), 0) << probe->err();
+}
+
+TEST_F(PixlupeInWayland, WithoutXWaylandItSaysThereIsNothingToProbe)
+{
+    session["DISPLAY"] = "";
+    const auto result = test::runProgram(program, {}, environment(), 30s);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("Pixlupe: this Wayland session has no XWayland"), std::string::npos) << result.err;
+}
 
 TEST_F(PixlupeTest, TerminatedWithTheMagnifierOpenItPutsThePointerSpeedBack)
 {

@@ -2,13 +2,21 @@
 // compositor: Rampwarden holds the outputs' gamma controls, the other programs reach them through
 // it on the session bus, and the ramps stay for as long as it runs.
 
+#include "AutostartEntry.h"
+#include "BrokerDisplayGamma.h"
 #include "LoaderTestText.h"
+#include "OutputNews.h"
 #include "ProgramRun.h"
+#include "QtTestApplication.h"
 #include "RampResampling.h"
+#include "RowName.h"
 #include "RunningProgram.h"
 #include "SimulatedDisplays.h"
 #include "StandInCompositor.h"
 #include "WaylandDisplayGamma.h"
+#include "XServer.h"
+
+#include <QDBusConnection>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +29,7 @@ namespace rampello {
 namespace {
 
 using namespace std::chrono_literals;
+using test::PrintTo;
 using test::StandInCompositor;
 
 class WaylandSession : public testing::Test
@@ -205,6 +214,158 @@ TEST_F(WaylandSession, BadCallsAreRefusedWithTheReasonAndRampwardenGoesOn)
     EXPECT_NE(outputs.out.find("\"DP-1\""), std::string::npos) << outputs.out;
     EXPECT_FALSE(rampwarden.waitForExit(100ms));
 }
+
+// A program that needed the ramps held (Rampstarter here) started Rampwarden with its defaults:
+// checks once a second, comparing. The hidden loader at log-on then asks for forced loading, and
+// Rampwarden writes the autoload file at every check from then on.
+TEST_F(WaylandSession, HiddenLoadersParametersReachARampwardenStartedWithDefaults)
+{
+    const AutostartEntry entry(home.file("config/autostart/Rampello.desktop"));
+    ASSERT_TRUE(entry.write(autoloadValue("/opt/rampello/Rampello", {{first, true}})));
+    ASSERT_EQ(test::runProgram(test::programPath("Rampstarter"), {"-m1", first}, environment(), 30s).exitCode, 0);
+    ASSERT_TRUE(compositor.waitShown("DP-1", resampleRampToSize(test::sampleRamp(1), 1024)));
+    ASSERT_TRUE(overseerRunning());
+    // Not forced: the output already shows the file, so Rampwarden writes nothing.
+    const int loaded = compositor.setCount("DP-1");
+    std::this_thread::sleep_for(2500ms);
+    ASSERT_EQ(compositor.setCount("DP-1"), loaded);
+
+    writeFileAtomically(settingsFolder + "Rampello.ini",
+                        "[LOADER]\r\nIsDelay=0\r\nRampwarden=1\r\nRampwardenForceLoad=1\r\nTimerLoad=1\r\n");
+    ASSERT_EQ(test::runProgram(test::programPath("Rampello"), {first}, environment(), 30s).exitCode, 0);
+    const int afterLoader = compositor.setCount("DP-1");
+    std::this_thread::sleep_for(2500ms);
+    // Forced: the identity, then the file, at each check.
+    EXPECT_GE(compositor.setCount("DP-1"), afterLoader + 2);
+    EXPECT_TRUE(compositor.waitShown("DP-1", resampleRampToSize(test::sampleRamp(1), 1024)));
+    EXPECT_TRUE(test::errorLogEntries(settingsFolder + "RampelloErrorLog.txt").empty());
+}
+
+// Started with parameters of its own (by the settings dialog, or the hidden loader itself), it
+// keeps them, as a running Rampwarden does on X11; offered ones that do not parse are refused.
+TEST_F(WaylandSession, RampwardenStartedWithParametersKeepsThem)
+{
+    test::RunningProgram rampwarden(test::programPath("Rampwarden"), {"/t200"}, environment());
+    ASSERT_TRUE(compositor.waitHeld("DP-1", true));
+    std::string detail;
+    EXPECT_EQ(offerOverseerParameters({"/t1000", "/f"}, &detail), ParametersOffer::Kept) << detail;
+    const test::ProgramResult bad = busCall("UseParameters", {"array:string:/tfast"});
+    EXPECT_NE(bad.err.find("BadParameters"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("/tfast"), std::string::npos) << bad.err;
+    EXPECT_FALSE(rampwarden.waitForExit(100ms));
+}
+
+TEST_F(WaylandSession, ParametersOfferedToARampwardenStartedWithoutAreTakenOnce)
+{
+    test::RunningProgram rampwarden(test::programPath("Rampwarden"), {}, environment());
+    ASSERT_TRUE(compositor.waitHeld("DP-1", true));
+    // Ones that do not parse leave it open to good ones.
+    EXPECT_NE(busCall("UseParameters", {"array:string:/t-5"}).exitCode, 0);
+    std::string detail;
+    EXPECT_EQ(offerOverseerParameters({"/t1000", "/f"}, &detail), ParametersOffer::Taken) << detail;
+    EXPECT_EQ(offerOverseerParameters({"/t5000"}, &detail), ParametersOffer::Kept) << detail;
+    busCall("Quit");
+    EXPECT_EQ(rampwarden.waitForExit(10s), 0);
+    EXPECT_EQ(offerOverseerParameters({"/t5000"}, &detail), ParametersOffer::NotRunning) << detail;
+}
+
+// Outputs plugged in and out at the compositor: Rampwarden says so on the bus, and the other
+// programs find the outputs as they are now.
+TEST_F(WaylandSession, OutputsPluggedInOrOutAreAnnouncedOnTheBus)
+{
+    test::RunningProgram rampwarden(test::programPath("Rampwarden"), {"/t200"}, environment());
+    ASSERT_TRUE(compositor.waitHeld("DP-1", true));
+    test::RunningProgram monitor("/usr/bin/dbus-monitor",
+                                 {"--session", "type='signal',interface='io.rampello.Rampwarden'"}, {});
+    const auto announced = [&](size_t times) {
+        for (int i = 0; i < 200; ++i) {
+            size_t count = 0;
+            for (size_t at = monitor.out().find("member=OutputsChanged"); at != std::string::npos;
+                 at = monitor.out().find("member=OutputsChanged", at + 1))
+                ++count;
+            if (count >= times)
+                return count == times;
+            std::this_thread::sleep_for(25ms);
+        }
+        return false;
+    };
+    std::this_thread::sleep_for(300ms); // dbus-monitor's match in place
+    const auto display = openBrokerDisplayGamma("", 1000);
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->MonitorCount(), 2);
+
+    compositor.addOutput("DP-2", "", 256);
+    EXPECT_TRUE(announced(1)) << monitor.out();
+    EXPECT_EQ(display->MonitorCount(), 3);
+    compositor.removeOutput("HDMI-A-1");
+    EXPECT_TRUE(announced(2)) << monitor.out();
+    EXPECT_EQ(display->MonitorCount(), 2);
+    EXPECT_EQ(display->EnumDisplayDevices(compositor.socketName(), 1)->DeviceName, "DP-2");
+    // Ramps asked for in between change nothing of the news.
+    tramparray ramp{};
+    display->CreateDC(*display->EnumDisplayDevices(0), *display->EnumDisplayDevices(compositor.socketName(), 0))
+        ->GetDeviceGammaRamp(ramp);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(announced(2)) << monitor.out();
+}
+
+// What the main window listens to: outputs plugged in or out reach it as one piece of news each.
+TEST_F(WaylandSession, OutputNewsTellsOfOutputsPluggedInAndOut)
+{
+    test::RunningProgram rampwarden(test::programPath("Rampwarden"), {"/t200"}, environment());
+    ASSERT_TRUE(compositor.waitHeld("DP-1", true));
+    test::testApplication();
+    OutputNews news(QDBusConnection::sessionBus());
+    int heard = 0;
+    QObject::connect(&news, &OutputNews::monitorsChanged, [&heard] { ++heard; });
+    test::processEventsUntil([] { return false; }, 300ms); // its match rule in place
+
+    compositor.addOutput("DP-2", "", 256);
+    EXPECT_TRUE(test::processEventsUntil([&] { return heard == 1; }));
+    compositor.removeOutput("DP-2");
+    EXPECT_TRUE(test::processEventsUntil([&] { return heard == 2; }));
+    test::processEventsUntil([] { return false; }, 300ms);
+    EXPECT_EQ(heard, 2);
+}
+
+// A session with both an X server and a compositor reachable: the session type decides which one
+// the ramps go to, and the other is left alone.
+struct SessionTypeCase
+{
+    const char* name;
+    const char* sessionType;
+    bool toCompositor; // else to the X server's CRTC
+};
+
+class SessionTypeChoice : public WaylandSession, public testing::WithParamInterface<SessionTypeCase>
+{
+protected:
+    const std::unique_ptr<test::XServer> server = test::startXServer(test::MonitorLayout::XScreens, {{800, 600}});
+};
+
+TEST_P(SessionTypeChoice, RampsGoWhereTheSessionTypeSays)
+{
+    server->setCrtcGamma(0, identityRamp());
+    std::map<std::string, std::string> variables = environment();
+    variables["DISPLAY"] = server->display();
+    variables["XDG_SESSION_TYPE"] = GetParam().sessionType;
+    const test::ProgramResult run = test::runProgram(test::programPath("Rampstarter"), {"-m1", first}, variables, 30s);
+    EXPECT_EQ(run.out, "Monitor: 1\nLUT-file for monitor 1: " + first + "\nDone!\n") << run.err;
+    if (GetParam().toCompositor) {
+        EXPECT_TRUE(compositor.waitShown("DP-1", resampleRampToSize(test::sampleRamp(1), 1024)));
+        EXPECT_EQ(server->crtcGamma(0), identityRamp()) << "XWayland's RandR reaches no output";
+    } else {
+        EXPECT_EQ(server->crtcGamma(0), test::sampleRamp(1));
+        EXPECT_EQ(compositor.setCount("DP-1"), 0);
+        EXPECT_FALSE(compositor.held("DP-1"));
+        EXPECT_FALSE(overseerRunning());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, SessionTypeChoice,
+                         testing::Values(SessionTypeCase{"X11WithWaylandDisplayLeftOver", "x11", false},
+                                         SessionTypeCase{"WaylandWithXWayland", "wayland", true}),
+                         test::RowName());
 
 class WaylandWithoutGammaControl : public WaylandSession
 {

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace rampello {
 namespace {
@@ -107,6 +109,95 @@ TEST_F(RampBrokerOnWayland, OutputHeldByAnotherProgramIsRefusedInOurWords)
     EXPECT_NE(refusal.message.find("another program (such as gammastep or wlsunset) holds it"),
               std::string::npos);
     EXPECT_FALSE(broker.get("DP-1", refusal));
+}
+
+// Outputs plugged in or out are told once each, whoever took the compositor's news first.
+TEST_F(RampBrokerOnWayland, TellsEachChangeOfTheOutputsOnce)
+{
+    ASSERT_TRUE(display);
+    RampBroker broker(*display);
+    EXPECT_FALSE(broker.outputsChanged());
+    const auto toldWithin = [&](std::chrono::milliseconds timeout) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (broker.outputsChanged())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    };
+    compositor.addOutput("DP-2", "", 256);
+    EXPECT_TRUE(toldWithin(std::chrono::seconds(5)));
+    EXPECT_FALSE(broker.outputsChanged());
+    EXPECT_EQ(broker.outputs().monitors.size(), 3u);
+
+    // A ramp asked for takes the news off the connection first; it is still told.
+    compositor.removeOutput("HDMI-A-1");
+    BrokerRefusal refusal;
+    for (int i = 0; i < 500 && broker.outputs().monitors.size() != 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    broker.get("DP-1", refusal);
+    EXPECT_TRUE(toldWithin(std::chrono::seconds(1)));
+    EXPECT_FALSE(toldWithin(std::chrono::milliseconds(200)));
+}
+
+// Where the outputs sit in the compositor's layout: the points of XWayland's screen.
+class RampBrokerLayout : public testing::Test
+{
+protected:
+    RampBrokerLayout()
+    {
+        ::setenv("XDG_RUNTIME_DIR", compositor.runtimeFolder().c_str(), 1);
+        ::setenv("WAYLAND_DISPLAY", compositor.socketName().c_str(), 1);
+    }
+
+    test::StandInCompositor compositor;
+};
+
+struct PointCase
+{
+    const char* name;
+    int x;
+    int y;
+    std::string output; // empty: none
+};
+
+class RampBrokerPoints : public RampBrokerLayout, public testing::WithParamInterface<PointCase>
+{
+};
+
+TEST_P(RampBrokerPoints, FindsTheOutputThatShowsThePoint)
+{
+    // Side by side, the second one higher than the first is tall.
+    compositor.addOutput("DP-1", "", 256, {0, 0, 1920, 1080});
+    compositor.addOutput("HDMI-A-1", "", 256, {1920, 0, 1280, 1024});
+    const auto display = openWaylandDisplayGamma();
+    ASSERT_TRUE(display);
+    RampBroker broker(*display);
+    EXPECT_EQ(broker.outputAt(GetParam().x, GetParam().y), GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, RampBrokerPoints,
+                         testing::Values(PointCase{"Origin", 0, 0, "DP-1"},
+                                         PointCase{"LastPixelOfTheFirst", 1919, 1079, "DP-1"},
+                                         PointCase{"FirstPixelOfTheSecond", 1920, 0, "HDMI-A-1"},
+                                         PointCase{"LastPixelOfTheSecond", 3199, 1023, "HDMI-A-1"},
+                                         PointCase{"BelowTheShorter", 2000, 1050, ""},
+                                         PointCase{"RightOfAll", 3200, 10, ""},
+                                         PointCase{"AboveAll", 10, -1, ""}),
+                         test::RowName());
+
+// Compositors that say where their outputs are only through another protocol put all of them at
+// (0, 0): no output is named for a point two of them claim.
+TEST_F(RampBrokerLayout, PointsClaimedByTwoOutputsAreNotTold)
+{
+    compositor.addOutput("DP-1", "", 256, {0, 0, 1920, 1080});
+    compositor.addOutput("DP-2", "", 256, {0, 0, 2560, 1440});
+    const auto display = openWaylandDisplayGamma();
+    ASSERT_TRUE(display);
+    RampBroker broker(*display);
+    EXPECT_EQ(broker.outputAt(100, 100), "");
+    EXPECT_EQ(broker.outputAt(2000, 1200), "DP-2");
 }
 
 } // namespace

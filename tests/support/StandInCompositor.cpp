@@ -27,6 +27,7 @@ struct Output
     std::string name;
     std::string description;
     uint32_t gammaSize = 0;
+    StandInCompositor::Place place;
     wl_global* global = nullptr;
     std::vector<uint16_t> shown;
     wl_resource* holder = nullptr; // the control that works
@@ -94,9 +95,9 @@ void bindOutput(wl_client* client, void* data, uint32_t version, uint32_t id)
         return;
     }
     wl_resource_set_implementation(resource, &kOutputImplementation, output, nullptr);
-    wl_output_send_geometry(resource, 0, 0, 600, 340, WL_OUTPUT_SUBPIXEL_UNKNOWN, "Stand-in",
-                            output->name.c_str(), WL_OUTPUT_TRANSFORM_NORMAL);
-    wl_output_send_mode(resource, WL_OUTPUT_MODE_CURRENT, 1920, 1080, 60000);
+    wl_output_send_geometry(resource, output->place.x, output->place.y, 600, 340, WL_OUTPUT_SUBPIXEL_UNKNOWN,
+                            "Stand-in", output->name.c_str(), WL_OUTPUT_TRANSFORM_NORMAL);
+    wl_output_send_mode(resource, WL_OUTPUT_MODE_CURRENT, output->place.width, output->place.height, 60000);
     if (version >= WL_OUTPUT_SCALE_SINCE_VERSION)
         wl_output_send_scale(resource, 1);
     if (version >= WL_OUTPUT_NAME_SINCE_VERSION)
@@ -291,14 +292,16 @@ std::vector<uint16_t> StandInCompositor::identity(uint32_t size)
     return table;
 }
 
-void StandInCompositor::addOutput(const std::string& name, const std::string& description, uint32_t gammaSize)
+void StandInCompositor::addOutput(const std::string& name, const std::string& description, uint32_t gammaSize,
+                                  Place place)
 {
     State* state = m_state.get();
-    state->post([state, name, description, gammaSize] {
+    state->post([state, name, description, gammaSize, place] {
         auto output = std::make_unique<Output>();
         output->name = name;
         output->description = description;
         output->gammaSize = gammaSize;
+        output->place = place;
         output->shown = identity(gammaSize);
         output->global = wl_global_create(state->display, &wl_output_interface, 4, output.get(), bindOutput);
         state->outputs.push_back(std::move(output));

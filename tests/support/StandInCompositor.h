@@ -14,6 +14,15 @@
 
 namespace rampello::test {
 
+// Where an output sits in the compositor's layout, and its current mode.
+struct OutputPlace
+{
+    int x = 0;
+    int y = 0;
+    int width = 1920;
+    int height = 1080;
+};
+
 class StandInCompositor
 {
 public:
@@ -26,8 +35,10 @@ public:
     const std::string& runtimeFolder() const;
     const std::string& socketName() const;
 
+    using Place = OutputPlace;
     // `gammaSize` 0: the output takes no ramp.
-    void addOutput(const std::string& name, const std::string& description, uint32_t gammaSize);
+    void addOutput(const std::string& name, const std::string& description, uint32_t gammaSize,
+                   Place place = {});
     void removeOutput(const std::string& name);
 
     // What the output shows: 3 × gamma size words, the original (identity) ramp when no client
