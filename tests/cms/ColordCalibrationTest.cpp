@@ -1,5 +1,6 @@
 #include "cms/ColordCalibration.h"
 
+#include "PrivateBus.h"
 #include "ProgramRun.h"
 #include "TextFile.h"
 
@@ -15,11 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <filesystem>
-#include <sys/wait.h>
-#include <thread>
 
 namespace rampello {
 
@@ -117,11 +114,8 @@ protected:
     static void SetUpTestSuite()
     {
         folder = new test::TemporaryFolder;
-        address = "unix:path=" + folder->file("bus");
-        pid = test::spawnProgram("/usr/bin/dbus-daemon", {"--session", "--nofork", "--nopidfile", "--address=" + address},
-                                 {}, -1, -1);
-        for (int i = 0; i < 200 && !std::filesystem::exists(folder->file("bus")); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        bus = new test::PrivateBus;
+        address = bus->address();
         setenv("DBUS_SYSTEM_BUS_ADDRESS", address.c_str(), 1);
         static int argc = 1;
         static char name[] = "colord_calibration_tests";
@@ -149,10 +143,7 @@ protected:
     {
         thread->quit();
         thread->wait();
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
+        delete bus;
         delete folder;
     }
 
@@ -160,7 +151,7 @@ protected:
 
     static inline test::TemporaryFolder* folder = nullptr;
     static inline std::string address;
-    static inline pid_t pid = -1;
+    static inline test::PrivateBus* bus = nullptr;
     static inline QThread* thread = nullptr;
     static inline ColordCalls* calls = nullptr;
     static inline ColordManager* manager = nullptr;

@@ -48,6 +48,20 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << tool << " failed (is Debian's argyll installed?):\n" << run.out << run.err;
         return run;
     }
+
+    // What the tool makes of `ramp` on the screen: the ".cal" file dispwin saves, and a profile
+    // named `profileName` to which iccvcgt gives that calibration.
+    std::pair<std::string, std::string> argyllFiles(const tramparray& ramp, const std::string& profileName)
+    {
+        server.setCrtcGamma(0, ramp);
+        const std::string cal = folder.file("saved.cal");
+        argyll("dispwin", {"-s", cal});
+        const std::string base = folder.file("base.icc");
+        writeCalibrationProfile(base, identityRamp(), L"base");
+        const std::string profile = folder.file(profileName);
+        argyll("iccvcgt", {"-i", base, cal, profile});
+        return {cal, profile};
+    }
 };
 
 TEST_F(CalibrationPeer, AnExportedProfileLoadedByDispwinGivesOurRamp)
@@ -76,14 +90,7 @@ TEST_F(CalibrationPeer, ACalFileDispwinSavesFromTheScreenReadsAsTheScreensRamp)
 
 TEST_F(CalibrationPeer, AProfileWhoseCalibrationIccvcgtWritesReadsAsItsCalFile)
 {
-    server.setCrtcGamma(0, oddRamp());
-    const std::string cal = folder.file("saved.cal");
-    argyll("dispwin", {"-s", cal});
-    const std::string base = folder.file("base.icc");
-    writeCalibrationProfile(base, identityRamp(), L"base");
-    const std::string withCalibration = folder.file("argyll.icc");
-    argyll("iccvcgt", {"-i", base, cal, withCalibration});
-    EXPECT_EQ(readVcgtProfile(withCalibration), oddRamp());
+    EXPECT_EQ(readVcgtProfile(argyllFiles(oddRamp(), "argyll.icc").second), oddRamp());
 }
 
 TEST_F(CalibrationPeer, IccdumpReadsOurProfileAndShowsOurCurve)
@@ -116,14 +123,7 @@ TEST_F(CalibrationPeer, IccdumpReadsOurProfileAndShowsOurCurve)
 // The loaders take what the tool made, as they take curve files.
 TEST_F(CalibrationPeer, RampstarterLoadsTheToolsCalFileAndProfile)
 {
-    server.setCrtcGamma(0, oddRamp());
-    const std::string cal = folder.file("saved.cal");
-    argyll("dispwin", {"-s", cal});
-    const std::string base = folder.file("base.icc");
-    writeCalibrationProfile(base, identityRamp(), L"base");
-    const std::string profile = folder.file("argyll.ICM");
-    argyll("iccvcgt", {"-i", base, cal, profile});
-
+    const auto [cal, profile] = argyllFiles(oddRamp(), "argyll.ICM");
     for (const std::string& file : {cal, profile}) {
         server.setCrtcGamma(0, identityRamp());
         const test::ProgramResult run = test::runProgram(test::programPath("Rampstarter"), {file},
