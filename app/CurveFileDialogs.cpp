@@ -18,7 +18,8 @@ QStringList CurveFileDialogs::saveFilters()
 QStringList CurveFileDialogs::openFilters()
 {
     return {tr("Общий файл каналов (*.crv3)"), tr("Отдельные файлы каналов (*.crv1)"),
-            tr("Текстовый файл (*.txt)"), tr("Все файлы (*.*)")};
+            tr("Текстовый файл (*.txt)"), tr("Калибровка: профиль ICC или файл ArgyllCMS (*.icc *.icm *.cal)"),
+            tr("Все файлы (*.*)")};
 }
 
 std::unique_ptr<QFileDialog> CurveFileDialogs::openDialog(QWidget* parent, const QString& startFolder)

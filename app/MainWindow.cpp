@@ -1,6 +1,9 @@
 #include "MainWindow.h"
 
 #include "AutostartEntry.h"
+#include "CalibrationFile.h"
+#include "CalibrationFiles.h"
+#include "cms/ColordCalibration.h"
 #include "ChannelChoiceDialog.h"
 #include "ColorSpaceBox.h"
 #include "CoreTexts.h"
@@ -263,6 +266,8 @@ void MainWindow::connectControls()
     connect(m_ui->ButtonReset, &QPushButton::clicked, this, &MainWindow::resetPressed);
     connect(m_ui->ButtonFromFile, &QPushButton::clicked, this, &MainWindow::fromFilePressed);
     connect(m_ui->ButtonToFile, &QPushButton::clicked, this, &MainWindow::toFilePressed);
+    connect(m_ui->ButtonImportCalibration, &QPushButton::clicked, this, [this] { importCalibration(); });
+    connect(m_ui->ButtonExportCalibration, &QPushButton::clicked, this, [this] { exportCalibration(); });
     connect(m_ui->ButtonCorrection, &QPushButton::toggled, this, &MainWindow::correctionToggled);
     connect(m_ui->ButtonRefresh, &QToolButton::clicked, this, [this] {
         const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
@@ -586,6 +591,12 @@ bool MainWindow::TableToArr()
     QModelIndex bad;
     if (m_table.takeOver(monitor.origramparray, monitor.origramparrayX, &bad))
         return true;
+    showBadCell(bad);
+    return false;
+}
+
+void MainWindow::showBadCell(const QModelIndex& bad)
+{
     // The offending cell becomes the current one, in view, before the message says why.
     {
         const QScopedValueRollback<bool> selecting(m_selectingBadCell, true);
@@ -593,7 +604,6 @@ bool MainWindow::TableToArr()
         m_ui->LutTable->scrollTo(bad);
     }
     showMessage(LutTableText::invalidValueText());
-    return false;
 }
 
 void MainWindow::cellSelected()
@@ -714,6 +724,14 @@ bool MainWindow::ReadFromFile()
 
 bool MainWindow::readCurveFileIntoTable(const QString& path)
 {
+    // A calibration is a whole LUT with readers of its own.
+    if (lutFileKind(path.toStdString()) != LutFileKind::Curve) {
+        if (!importCalibrationFile(path))
+            return false;
+        m_dialogFileName = path;
+        m_curveStartFolder = folderOf(path);
+        return true;
+    }
     m_kanal = 0;
     m_dialogFileName = path;
     m_curveStartFolder = folderOf(path);
@@ -748,6 +766,97 @@ bool MainWindow::saveTableToCurveFile(const CurveSaveTarget& target)
         return false;
     }
     m_curveSaveFolder = folderOf(m_dialogFileName);
+    return true;
+}
+
+bool MainWindow::exportCalibration()
+{
+    const QString folder = m_calibrationFolder.isEmpty() ? CalibrationFiles::defaultFolder() : m_calibrationFolder;
+    const QString path = CalibrationFiles::askExport(
+        this, folder, CalibrationFiles::defaultFileName(m_ui->NameMonitor->text(), QDate::currentDate()));
+    if (path.isEmpty() || !exportCalibrationFile(path))
+        return false;
+    if (lutFileKind(m_calibrationFile.toStdString()) == LutFileKind::IccProfile && m_monitors.contains(m_newTab) &&
+        QMessageBox::question(this, windowTitle(),
+                              tr("Сделать этот профиль калибровкой монитора «%1»?\nЦветовые настройки рабочего "
+                                 "стола (colord, GNOME, KDE) будут загружать её сами.")
+                                  .arg(m_ui->NameMonitor->text())) == QMessageBox::Yes)
+        makeMonitorCalibration(m_calibrationFile);
+    return true;
+}
+
+bool MainWindow::makeMonitorCalibration(const QString& profilePath)
+{
+    const std::string& device = m_monitors[m_newTab].DDMon.DeviceName;
+    const std::size_t slash = device.rfind('/');
+    const std::string output = slash == std::string::npos ? device : device.substr(slash + 1);
+    const ColordOutcome outcome = makeColordCalibration(output, QFileInfo(profilePath).absoluteFilePath().toStdString());
+    switch (outcome.status) {
+    case ColordOutcome::Status::Done:
+        return true;
+    case ColordOutcome::Status::NoColord:
+        showMessage(tr("Служба управления цветом colord недоступна: профиль сохранён, но не назначен монитору."));
+        break;
+    case ColordOutcome::Status::NoDevice:
+        showMessage(tr("Служба colord не знает монитор «%1» (%2): профиль сохранён, но не назначен монитору.")
+                        .arg(m_ui->NameMonitor->text(), QString::fromStdString(output)));
+        break;
+    case ColordOutcome::Status::Refused:
+        showMessage(tr("Служба colord отказалась назначить профиль монитору: %1")
+                        .arg(QString::fromStdString(outcome.message)));
+        break;
+    }
+    return false;
+}
+
+bool MainWindow::exportCalibrationFile(const QString& path)
+{
+    // What the table shows, as "В LUT" would take it over, without touching the monitor.
+    tramparray ramp{};
+    tramparrayX brightness{};
+    QModelIndex bad;
+    if (!m_table.takeOver(ramp, brightness, &bad)) {
+        showBadCell(bad);
+        return false;
+    }
+    QString written;
+    try {
+        written = CalibrationFiles::write(
+            path, ramp, CalibrationFiles::description(m_ui->NameMonitor->text(), QDateTime::currentDateTime()));
+    } catch (const std::exception& error) {
+        showMessage(tr("Не удалось корректно записать файл \"%1\": %2").arg(path, QString::fromUtf8(error.what())));
+        return false;
+    }
+    m_calibrationFolder = folderOf(written);
+    m_calibrationFile = written;
+    return true;
+}
+
+bool MainWindow::importCalibration()
+{
+    const QString path = CalibrationFiles::askImport(
+        this, m_calibrationFolder.isEmpty() ? CalibrationFiles::defaultFolder() : m_calibrationFolder);
+    return !path.isEmpty() && importCalibrationFile(path);
+}
+
+bool MainWindow::importCalibrationFile(const QString& path)
+{
+    tramparray ramp{};
+    try {
+        ramp = CalibrationFiles::read(path);
+    } catch (const std::exception& error) {
+        // Nothing of a refused file reaches the table.
+        showMessage(tr("Не удалось корректно прочитать файл \"%1\": %2").arg(path, CalibrationFiles::readError(error)));
+        return false;
+    }
+    m_calibrationFolder = folderOf(path);
+    m_monitors.extendTo(m_newTab);
+    TMyMonitor& monitor = m_monitors[m_newTab];
+    monitor.origramparray = ramp;
+    monitor.origramparrayX = brightnessCurve(ramp, kFixedBrightnessWeights);
+    SwitchToMonitor(m_newTab);
+    FillGraphFromArr(m_newTab, 0, 3, 2, 1);
+    m_ui->ButtonReset->setEnabled(true);
     return true;
 }
 

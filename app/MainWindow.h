@@ -93,6 +93,16 @@ public:
     // saveTableToCurveFile does the same for a name and kind already chosen.
     bool WriteFile();
     bool saveTableToCurveFile(const CurveSaveTarget& target);
+    // The calibration buttons: the table exported as a display profile or ".cal" file (false
+    // when cancelled or failed, or a cell is not a number), a profile's calibration or a ".cal"
+    // file read into the current tab. The ...File forms take a file already chosen.
+    bool exportCalibration();
+    bool exportCalibrationFile(const QString& path);
+    bool importCalibration();
+    bool importCalibrationFile(const QString& path);
+    // Makes the profile the current monitor's calibration through colord; says why not in a
+    // message box.
+    bool makeMonitorCalibration(const QString& profilePath);
     // The file name of the last curve-file dialog: the file read or saved.
     const QString& dialogFileName() const { return m_dialogFileName; }
 
@@ -154,6 +164,8 @@ private:
     void subscribeToSettings();
     void showMessages(const std::vector<std::string>& messages);
     void showMessage(const QString& text);
+    // The cell that is not a number made current and shown, then said so.
+    void showBadCell(const QModelIndex& bad);
 
     void cellSelected();
     void applyTabControls();
@@ -198,6 +210,8 @@ private:
     QString m_curveStartFolder;      // where the open dialog starts: the folder of the last file read
     QString m_curveSaveFolder;       // where the save dialog starts: the folder of the last file saved
     QString m_dialogFileName;        // the file last read or saved
+    QString m_calibrationFolder;     // where the calibration dialogs start; at first the desktop's
+    QString m_calibrationFile;       // the calibration last exported
     std::vector<std::string> m_creationMessages;
     std::vector<Subscription> m_settingsSubscriptions; // ended before the widgets they touch go
 };

@@ -2,6 +2,7 @@
 
 #include "BrokerDisplayGamma.h"
 #include "DisplaySession.h"
+#include "MutterDisplayGamma.h"
 #include "ProgramPaths.h"
 #include "SimulatedDisplayGamma.h"
 #include "WaylandDisplayGamma.h"
@@ -26,8 +27,19 @@ public:
 
 std::unique_ptr<DisplayGamma> openWayland(DisplayOpenFailure* failure, const DisplayOpenOptions& options)
 {
-    if (options.broker)
-        return openWaylandDisplayGamma(failure);
+    // GNOME's compositor offers programs no gamma control, but Mutter sets a CRTC's ramp for
+    // whoever asks on the session bus, and keeps it without a holder: every program goes there.
+    if (options.broker) {
+        DisplayOpenFailure wayland;
+        if (auto display = openWaylandDisplayGamma(&wayland))
+            return display;
+        if (wayland.kind == DisplayOpenFailure::Kind::WaylandNoGammaControl)
+            if (auto mutter = openMutterDisplayGamma())
+                return mutter;
+        if (failure)
+            *failure = wayland;
+        return nullptr;
+    }
     // Only a compositor that offers gamma control is worth starting Rampwarden for.
     const char* socket = std::getenv("WAYLAND_DISPLAY");
     const std::string socketName = socket && *socket ? socket : "wayland-0";
@@ -37,6 +49,8 @@ std::unique_ptr<DisplayGamma> openWayland(DisplayOpenFailure* failure, const Dis
             *failure = {DisplayOpenFailure::Kind::WaylandCannotConnect, socketName, {}};
         return nullptr;
     case WaylandGammaOffer::NoGammaControl:
+        if (auto mutter = openMutterDisplayGamma())
+            return mutter;
         if (failure)
             *failure = {DisplayOpenFailure::Kind::WaylandNoGammaControl, socketName, {}};
         return nullptr;

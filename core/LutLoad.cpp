@@ -1,5 +1,6 @@
 #include "LutLoad.h"
 
+#include "CalibrationFile.h"
 #include "CurveFile.h"
 #include "TextFile.h"
 #include "TextRules.h"
@@ -34,10 +35,14 @@ LutLoadOutcome loadCurveIntoLut(const LutLoadRequest& request, tramparray& ramp)
         ramp = identityRamp();
     try {
         if (!(watching && request.rampHoldsFile)) {
-            if (request.reader == CurveReader::Strict)
+            // A profile's calibration and a ".cal" file are whole LUTs, read alike by every
+            // program; the curve readers differ.
+            if (readCalibrationIntoRamp(request.path, ramp)) {
+            } else if (request.reader == CurveReader::Strict) {
                 readCurveStrict(request.path, ramp);
-            else
+            } else {
                 readCurveIntoRamp(request.path, ramp);
+            }
         }
     } catch (const std::exception& error) {
         if (!watching)

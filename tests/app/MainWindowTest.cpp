@@ -4,6 +4,8 @@
 #include "MainWindow.h"
 #include "AccessibleAction.h"
 #include "AutostartEntry.h"
+#include "CalibrationFile.h"
+#include "CalibrationFiles.h"
 #include "CorrectionToolPart.h"
 #include "CurveFileDialogs.h"
 #include "LutChart.h"
@@ -44,6 +46,16 @@ namespace rampello {
 namespace {
 
 using test::sampleRamp;
+
+// A display profile (header and an empty tag table) that holds no calibration.
+std::string calibrationlessProfile()
+{
+    std::string bytes(132, '\0');
+    bytes[3] = char(132);
+    bytes.replace(12, 4, "mntr");
+    bytes.replace(36, 4, "acsp");
+    return bytes;
+}
 
 class MainWindowTest : public testing::Test
 {
@@ -658,6 +670,73 @@ TEST_F(MainWindowTest, SavesTheTableAsItStandsAndReadsItBack)
                                                  home.file("no folder/x.crv3") + "\""});
 }
 
+TEST_F(MainWindowTest, ExportsTheTableAsAProfileOrCalFileAndImportsThemIntoTheCurrentTab)
+{
+    open();
+    type(0, Channel::Red, "77");
+    tramparray expected = sampleRamp(1);
+    rampValue(expected, Channel::Red, 0) = 77;
+
+    ASSERT_TRUE(form->exportCalibrationFile(QString::fromStdString(home.file("monitor")))); // ".icc" added
+    EXPECT_EQ(readVcgtProfile(home.file("monitor.icc")), expected);
+    ASSERT_TRUE(form->exportCalibrationFile(QString::fromStdString(home.file("monitor.cal"))));
+    EXPECT_EQ(readCalFile(home.file("monitor.cal")), expected);
+
+    // Read into monitor 2's table (and its records), not onto its display.
+    for (const char* name : {"monitor.icc", "monitor.cal"}) {
+        selectTab(1);
+        ASSERT_TRUE(form->importCalibrationFile(QString::fromStdString(home.file(name)))) << name;
+        EXPECT_EQ(tableRamp(), expected) << name;
+        EXPECT_EQ(form->MyMonitors()[1].origramparray, expected) << name;
+        EXPECT_EQ(form->MyMonitors()[1].origramparrayX, brightnessCurve(expected, kFixedBrightnessWeights));
+        EXPECT_TRUE(button("ButtonReset")->isEnabled());
+        EXPECT_EQ(displays.ramp("two"), sampleRamp(2));
+        form->MyMonitors()[1].origramparray = sampleRamp(2);
+        form->refillCurrentMonitor();
+    }
+    // "Из файла" (and so the autoload list's file choice) takes them too.
+    ASSERT_TRUE(form->readCurveFileIntoTable(QString::fromStdString(home.file("monitor.cal"))));
+    EXPECT_EQ(tableRamp(), expected);
+    EXPECT_EQ(form->dialogFileName().toStdString(), home.file("monitor.cal"));
+}
+
+TEST_F(MainWindowTest, CalibrationsThatCannotBeWrittenOrReadAreReportedAndChangeNothing)
+{
+    open();
+    type(5, Channel::Blue, "");
+    std::vector<std::string> messages = test::answeringMessageBoxes(
+        [&] { EXPECT_FALSE(form->exportCalibrationFile(QString::fromStdString(home.file("gap.icc")))); });
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(fileExists(home.file("gap.icc")));
+    EXPECT_EQ(table()->currentIndex().row(), 5);
+    form->refillCurrentMonitor();
+
+    // A profile without the tag, and one of another class.
+    writeFileAtomically(home.file("plain.icc"), calibrationlessProfile());
+    writeFileAtomically(home.file("printer.icm"), std::string(200, 'x'));
+    messages = test::answeringMessageBoxes([&] {
+        EXPECT_FALSE(form->importCalibrationFile(QString::fromStdString(home.file("plain.icc"))));
+        EXPECT_FALSE(form->importCalibrationFile(QString::fromStdString(home.file("printer.icm"))));
+    });
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Не удалось корректно прочитать файл \"" + home.file("plain.icc") +
+                               "\": в профиле нет калибровки (тега vcgt)");
+    EXPECT_NE(messages[1].find("not an ICC profile"), std::string::npos) << messages[1];
+    EXPECT_EQ(tableRamp(), sampleRamp(1));
+    EXPECT_EQ(form->MyMonitors()[0].origramparray, sampleRamp(1));
+}
+
+// Their place in the Tab chain: TabGoesThroughTheControlsAsTheyAreRead.
+TEST_F(MainWindowTest, TheCalibrationButtonsAndTheirDefaults)
+{
+    open();
+    EXPECT_EQ(button("ButtonImportCalibration")->text().toStdString(), "Импорт из ICC/.cal…");
+    EXPECT_EQ(button("ButtonExportCalibration")->text().toStdString(), "Экспорт в ICC…");
+    EXPECT_EQ(CalibrationFiles::defaultFolder().toStdString(), home.file("data") + "/icc");
+    EXPECT_EQ(CalibrationFiles::defaultFileName("Dell U2412M / left", QDate(2026, 12, 14)).toStdString(),
+              "Dell_U2412M___left_2026-12-14.icc");
+}
+
 TEST_F(MainWindowTest, TheSaveDialogGivesTheTypedNameTheExtensionOfTheChosenFilter)
 {
     open();
@@ -861,9 +940,10 @@ TEST_F(MainWindowTest, TabGoesThroughTheControlsAsTheyAreRead)
             break;
     }
     const std::vector<std::string> expected{
-        "MonitorTabs",  "ButtonFromLUT",   "ButtonReset",      "ButtonToLUT",     "ButtonFromFile",
-        "ButtonToFile", "LutTable",        "ButtonCorrection", "ComboColorSpace", "ButtonSettings",
-        "ButtonHelp",   "CheckBrightness", "CheckRed",         "CheckGreen",      "CheckBlue"};
+        "MonitorTabs",     "ButtonFromLUT",   "ButtonReset",     "ButtonToLUT",
+        "ButtonFromFile",  "ButtonToFile",    "ButtonImportCalibration", "ButtonExportCalibration",
+        "LutTable",        "ButtonCorrection", "ComboColorSpace", "ButtonSettings",
+        "ButtonHelp",      "CheckBrightness", "CheckRed",        "CheckGreen",      "CheckBlue"};
     EXPECT_EQ(visited, expected);
 }
 
