@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -100,7 +101,8 @@ TEST_F(ExpertSettingsWindowTest, CtrlAltZInEitherWindowAndEscToggleItAndItCloses
     EXPECT_EQ(expertOf(), nullptr) << "Esc";
 
     // The Russian layout's key.
-    key(tool, Qt::Key(0x42F), Qt::ControlModifier | Qt::AltModifier);
+    QKeyEvent ya(QEvent::KeyPress, 0x42F, Qt::ControlModifier | Qt::AltModifier, QString::fromUtf8("я"));
+    QApplication::sendEvent(tool->findChild<QSpinBox*>("EditPoint"), &ya);
     expert = expertOf();
     ASSERT_TRUE(expert);
     tool->closeWithoutAsking();
