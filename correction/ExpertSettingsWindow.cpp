@@ -78,7 +78,7 @@ QLineEdit* readOnlyField()
 {
     auto* field = new QLineEdit;
     field->setReadOnly(true);
-    field->setMaximumWidth(70);
+    field->setMaximumWidth(90);
     return field;
 }
 
@@ -92,9 +92,10 @@ std::optional<int> typedLevel(const QLineEdit* edit)
     return std::clamp(value, 0, 255);
 }
 
+// An unrounded level, to six decimals.
 QString levelText(double value)
 {
-    return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
+    return QLocale().toString(std::nearbyint(value * 1e6) / 1e6, 'g', QLocale::FloatingPointShortest);
 }
 
 std::vector<QPoint> levelLine(const std::array<int, 256>& values)
@@ -269,8 +270,13 @@ QWidget* ExpertSettingsWindow::buildGeneralPage()
     auto* columns = new QHBoxLayout(page);
 
     auto* left = new QVBoxLayout;
-    auto* weights = new QGroupBox(tr("Пользовательский баланс канала яркости:"));
+    // The group's long title wraps inside it: the page is only 500 pixels wide.
+    auto* weights = new QGroupBox;
     auto* weightsLayout = new QFormLayout(weights);
+    auto* weightsTitle = new QLabel(tr("Пользовательский баланс канала яркости:"));
+    weightsTitle->setWordWrap(true);
+    weights->setAccessibleName(weightsTitle->text());
+    weightsLayout->addRow(weightsTitle);
     weightsLayout->addRow(new QLabel(tr("Y(L) = R*Yr + G*Yg + B*Yb")));
     m_kRed = weightBox();
     m_kGreen = weightBox();

@@ -128,8 +128,8 @@ TEST_F(ExpertSettingsWindowTest, PreviewShowsTheUnsavedParametersAndTheTablesTak
     EXPECT_EQ(child<QLineEdit>(expert, "EditDark")->text().toInt(), preview.pair.roundedX1);
     EXPECT_EQ(child<QLineEdit>(expert, "EditLight")->text().toInt(), preview.pair.roundedX2);
     EXPECT_EQ(child<QLineEdit>(expert, "EditGrey")->text().toInt(), preview.G);
-    EXPECT_EQ(QLocale().toDouble(child<QLineEdit>(expert, "EditX1")->text()), preview.pair.X1);
-    EXPECT_EQ(QLocale().toDouble(child<QLineEdit>(expert, "EditX2")->text()), preview.pair.X2);
+    EXPECT_NEAR(QLocale().toDouble(child<QLineEdit>(expert, "EditX1")->text()), preview.pair.X1, 5e-7);
+    EXPECT_NEAR(QLocale().toDouble(child<QLineEdit>(expert, "EditX2")->text()), preview.pair.X2, 5e-7);
 
     // The squares: grey G - ΔY, G, G + ΔY on the left, X2 / X1 stripes on the right.
     EXPECT_EQ(pixel(expert, 0, 0, 0), greyPixel(preview.G - preview.DeltaY));
