@@ -238,6 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileRow{"reading_ends_at_a_digit", "Видеокарта: X\n1 2 3\nМонитор: late\n", 1, false,
                                nullptr},
                     BadFileRow{"digit_first", "0\nМонитор: never\n", 0, true, nullptr},
+                    BadFileRow{"digit_after_byte_order_mark",
+                               "\xef\xbb\xbf"
+                               "2 3\nМонитор: never\n",
+                               0, true, nullptr},
                     BadFileRow{"key_without_space", "Монитор:\n", 1, false, ""},
                     BadFileRow{"many_lines", repeated("line\n", 100000), kExpertFileMaxLines, true, nullptr},
                     BadFileRow{"one_huge_line", repeated("Ж", 200000), 1, true, nullptr},
