@@ -125,12 +125,12 @@ ExpertFileContent parseExpertFileText(std::string_view bytes)
         start = end;
         if (start < bytes.size())
             start += bytes.substr(start, 2) == "\r\n" ? 2 : 1;
-        // The reading ends at the first line that begins with a digit.
-        if (beginsWithDigit(raw))
-            break;
         // Cut before decoding as well, at a character's start, so that a long UTF-8 line stays UTF-8.
         std::string line =
             cut(decodeText(cut(std::string(raw), kExpertFileMaxLineLength * 2)), kExpertFileMaxLineLength);
+        // The reading ends at the first line that begins with a digit (after a byte-order mark).
+        if (beginsWithDigit(line))
+            break;
         for (size_t k = 0; k < kExpertFileKeys; ++k) {
             // The key up to its colon: an editor may have taken the space after it from an empty value.
             const std::string_view key = kKeyTexts[k].substr(0, kKeyTexts[k].size() - 1);
