@@ -1,8 +1,11 @@
 // One point edit through the correction tool's model: the taper on R, G, B and X (brightness
 // channel), the narrowed copies, the ramp build and its hand-over to the preview. Also one step
-// of the gamma tool, which recomputes every point of three curves.
+// of the gamma tool, which recomputes every point of three curves, and the expert window's preview
+// (the stripe pair of every level for its chart), which every redraw of the tables repeats while
+// that window is open: a point step must not wait for it.
 
 #include "correction/CurveModel.h"
+#include "correction/ExpertSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,5 +63,21 @@ void GammaStep(benchmark::State& state)
     }
 }
 BENCHMARK(GammaStep);
+
+// Argument: "Δ уточн." (the refinement's candidates), 20 by default and 256 at most.
+void ExpertPreviewOfAPoint(benchmark::State& state)
+{
+    TestTableRequest request;
+    request.gamma = 2.2;
+    request.parameters.DeltaX1 = int32_t(state.range(0));
+    const ColorTable table;
+    int point = 100;
+    for (auto _ : state) {
+        request.CurPoint = point;
+        point = point == 100 ? 101 : 100;
+        benchmark::DoNotOptimize(computeExpertPreview(request, table));
+    }
+}
+BENCHMARK(ExpertPreviewOfAPoint)->Arg(20)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 } // namespace

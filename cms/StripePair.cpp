@@ -100,6 +100,13 @@ int MidPartner(double gamma)
     return levelCeil(partnerAgainstWhite(MidLevel(gamma), gamma));
 }
 
+std::optional<int> DarkPartnerOfLevel(int q, double gamma)
+{
+    if (!(2 * MyPower(q, gamma) > MyPower(kWhite, gamma)))
+        return std::nullopt;
+    return levelCeil(partnerAgainstWhite(q, gamma));
+}
+
 int UpperStart(double gamma, const StripeParameters& parameters)
 {
     int q = MidLevel(gamma);

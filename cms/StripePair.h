@@ -3,6 +3,7 @@
 // that follows the target gamma, the light output of the grey level G.
 
 #include <cstdint>
+#include <optional>
 
 namespace rampello {
 
@@ -23,6 +24,9 @@ struct StripeParameters
 int MidLevel(double gamma);
 // The dark partner of MidLevel: the level that, alternated with white, gives MidLevel.
 int MidPartner(double gamma);
+// The dark partner of level q against white: Ceil of the level that, alternated with white, gives
+// q. Nothing when q gives no more light than half of white (2 q^γ <= 255^γ): no level does.
+std::optional<int> DarkPartnerOfLevel(int q, double gamma);
 // The first level from MidLevel up whose dark partner against white lies at least SZ + MinDY
 // above black (255 at the latest).
 int UpperStart(double gamma, const StripeParameters& parameters);

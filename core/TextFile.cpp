@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <system_error>
@@ -67,7 +68,10 @@ void appendUtf8(std::string& out, char32_t cp)
 
 } // namespace
 
-std::string readFileBytes(const std::string& path)
+namespace {
+
+// The bytes of a regular file; with `limit`, only its first `limit` bytes, whatever its size.
+std::string readBytes(const std::string& path, std::optional<size_t> limit)
 {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer: a hang, not an error.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -82,7 +86,7 @@ std::string readFileBytes(const std::string& path)
         throw FileError("Cannot read file \"" + path + "\": it is a folder");
     if (!S_ISREG(info.st_mode))
         throw FileError("Cannot read file \"" + path + "\": it is not a regular file");
-    if (info.st_size > off_t(kMaxTextFileSize))
+    if (!limit && info.st_size > off_t(kMaxTextFileSize))
         throw FileError("Cannot read file \"" + path + "\": it is too large");
 
     std::string bytes;
@@ -96,12 +100,28 @@ std::string readFileBytes(const std::string& path)
         }
         if (got == 0)
             break;
+        if (limit && bytes.size() + size_t(got) >= *limit) {
+            bytes.append(buffer, *limit - bytes.size());
+            break;
+        }
         // Files of /proc and the like report no size and can grow; the check above does not see them.
         if (bytes.size() + size_t(got) > kMaxTextFileSize)
             throw FileError("Cannot read file \"" + path + "\": it is too large");
         bytes.append(buffer, size_t(got));
     }
     return bytes;
+}
+
+} // namespace
+
+std::string readFileBytes(const std::string& path)
+{
+    return readBytes(path, std::nullopt);
+}
+
+std::string readFileStart(const std::string& path, size_t limit)
+{
+    return readBytes(path, limit);
 }
 
 bool isValidUtf8(std::string_view bytes)

@@ -25,6 +25,9 @@ constexpr size_t kMaxTextFileSize = 64u << 20;
 
 // The raw bytes of a file. Throws FileError when it is missing, a folder, unreadable or too large.
 std::string readFileBytes(const std::string& path);
+// The first `limit` bytes of a regular file of any size (all of it when it is shorter), for a
+// reader that needs only a file's beginning. Throws FileError as readFileBytes does.
+std::string readFileStart(const std::string& path, size_t limit);
 
 bool isValidUtf8(std::string_view bytes);
 std::string windows1251ToUtf8(std::string_view bytes);

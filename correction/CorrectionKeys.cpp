@@ -25,6 +25,7 @@ constexpr int kCyrillicS = 0x42B;      // Ы
 constexpr int kCyrillicA = 0x424;      // Ф
 constexpr int kCyrillicI = 0x428;      // Ш
 constexpr int kCyrillicY = 0x41D;      // Н
+constexpr int kCyrillicZ = 0x42F;      // Я
 constexpr int kCyrillicComma = 0x411;  // Б, on the "<" key
 constexpr int kCyrillicPeriod = 0x42E; // Ю, on the ">" key
 constexpr int kCyrillicTilde = 0x401;  // Ё, left of 1
@@ -215,6 +216,12 @@ std::optional<TestTableKey> testTableKey(int key, Qt::KeyboardModifiers modifier
             return TestTableKey::ColourModuleWindow;
     }
     return std::nullopt;
+}
+
+bool isExpertSettingsKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    return (key == Qt::Key_Z || key == kCyrillicZ) &&
+           (modifiers & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::AltModifier);
 }
 
 bool isPointKey(CorrectionCommand command)

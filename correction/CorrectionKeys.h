@@ -87,6 +87,10 @@ enum class TestTableKey
 };
 std::optional<TestTableKey> testTableKey(int key, Qt::KeyboardModifiers modifiers);
 
+// Ctrl+Alt+Z (Я in a Russian layout): opens and closes the expert settings, in the tool window and
+// in the expert window itself.
+bool isExpertSettingsKey(int key, Qt::KeyboardModifiers modifiers);
+
 // True for the commands that move the current point with "," and "." (which the gamma slider,
 // "LUT Mon" and the bending slider keep for themselves while they have the focus).
 bool isPointKey(CorrectionCommand command);

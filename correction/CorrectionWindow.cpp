@@ -1,6 +1,7 @@
 #include "correction/CorrectionWindow.h"
 
 #include "correction/CloseToolDialog.h"
+#include "correction/ExpertSettingsWindow.h"
 #include "correction/GammaReference.h"
 #include "correction/GuardedParts.h"
 #include "correction/SmoothingTools.h"
@@ -103,23 +104,14 @@ CorrectionWindow::CorrectionWindow(int Mon, MonitorTable& monitors, const TColor
         *this, m_monitors, m_windows,
         resourceFolderBase(m_settings.folder().programFolder(), kAutopointsFolder) + kAutopointsFolder);
 
-    m_testTables = new TestTableControls(
-        this, {m_mon, &m_monitors, &m_settings, &m_windows,
-               [this] {
-                   const TVisCalVal& visCal = m_monitors[m_mon].VisCalVal;
-                   TestTableRequest request;
-                   request.CurPoint = m_model.currentPoint();
-                   request.LUTdepth = LUTdepth;
-                   request.gamma = GetGammaPoint(request.CurPoint);
-                   const bool inner = request.CurPoint > 0 && request.CurPoint < LUTdepth;
-                   request.DeltaY = inner ? visCal.Delta_YV : visCal.Delta_YV_BW;
-                   const std::optional<CurveTag> channel = m_model.CurSeries();
-                   request.channel = channel ? TestChannel(int(*channel) + 1) : TestChannel::None;
-                   request.FixTables = FixTables;
-                   request.parameters = {visCal.SZ, visCal.MinDY, visCal.DeltaX1, visCal.Line, visCal.Tune};
-                   return request;
-               },
-               m_host.openSettingsPage});
+    m_testTables =
+        new TestTableControls(this, {m_mon, &m_monitors, &m_settings, &m_windows,
+                                     [this] { return testTableRequest(); }, m_host.openSettingsPage,
+                                     [this] {
+                                         if (auto* expert = qobject_cast<ExpertSettingsWindow*>(
+                                                 m_windows[m_mon].TestTables[kExpertSettingsSlot].data()))
+                                             expert->ExpertFillScale();
+                                     }});
     FillScale = [this] { m_testTables->FillScale(); };
     buildWindow();
     m_testTables->attach(m_chart, m_deltaY);
@@ -1180,10 +1172,77 @@ void CorrectionWindow::setGammaSliderWidth(int GammaWidth)
     m_gammaSlider->setDropDownWidth(GammaWidth);
 }
 
+TestTableRequest CorrectionWindow::testTableRequest() const
+{
+    const TVisCalVal& visCal = m_monitors[m_mon].VisCalVal;
+    TestTableRequest request;
+    request.CurPoint = m_model.currentPoint();
+    request.LUTdepth = LUTdepth;
+    request.gamma = GetGammaPoint(request.CurPoint);
+    const bool inner = request.CurPoint > 0 && request.CurPoint < LUTdepth;
+    request.DeltaY = inner ? visCal.Delta_YV : visCal.Delta_YV_BW;
+    const std::optional<CurveTag> channel = m_model.CurSeries();
+    request.channel = channel ? TestChannel(int(*channel) + 1) : TestChannel::None;
+    request.FixTables = FixTables;
+    request.parameters = {visCal.SZ, visCal.MinDY, visCal.DeltaX1, visCal.Line, visCal.Tune};
+    return request;
+}
+
+void CorrectionWindow::toggleExpertSettings()
+{
+    QPointer<QWidget>& slot = m_windows[m_mon].TestTables[kExpertSettingsSlot];
+    if (slot) {
+        slot->close();
+        return;
+    }
+    ExpertSettingsWindow::Tool tool;
+    tool.Mon = m_mon;
+    tool.monitors = &m_monitors;
+    tool.settings = &m_settings;
+    tool.windows = &m_windows;
+    tool.request = [this] { return testTableRequest(); };
+    tool.colorTable = [this] { return m_testTables->colorTable(); };
+    tool.colourManage = [this](QImage& picture) { m_testTables->colourManage(picture); };
+    tool.FillScale = [this] { callFillScale(); };
+    tool.setGammaSliderRange = [this](double range) { setGammaSliderRange(range); };
+    tool.setGammaSliderWidth = [this](int width) { setGammaSliderWidth(width); };
+    tool.weightsChanged = [this] { m_model.setWeights(weightsOf(m_monitors[m_mon], m_colorSpaces)); };
+    tool.stepSizesChanged = [this] {
+        m_lutMon->setSingleStep(m_settings.GammaScaleFactor);
+        m_blackLevel->setSingleStep(m_settings.BLScaleFactor);
+        m_brightness->setSingleStep(m_settings.BrightScaleFactor);
+        m_contrast->setSingleStep(m_settings.ContrastScaleFactor);
+    };
+    tool.gammaRoundingChanged = [this] { m_gammaSlider->setText(toolGammaText()); };
+    tool.fileValues = [this] {
+        const TMyMonitor& monitor = m_monitors[m_mon];
+        return ExpertFileValues{monitor.NameMonitor, monitor.NameVideocard,
+                                ColorSpaceBox::gammaText(GetGamma(), QLocale()).toStdString(),
+                                m_lutMon->text().toStdString(), m_lutVa->text().toStdString()};
+    };
+    tool.applyGammas = [this](std::optional<double> target, std::optional<double> monitorGamma) {
+        if (target) {
+            m_colorSpace->setEditText(ColorSpaceBox::gammaText(*target, QLocale()));
+            m_colorSpaceEntry = -1;
+            applyColorSpaceText(false);
+        }
+        if (monitorGamma)
+            m_lutMon->setValue(*monitorGamma);
+    };
+    auto* window = new ExpertSettingsWindow(this, std::move(tool));
+    slot = window;
+    window->showBesideTool();
+}
+
+QString CorrectionWindow::toolGammaText() const
+{
+    return ColorSpaceBox::gammaText(roundGamma(m_model.toolGamma(), m_monitors[m_mon].VisCalVal.GammaRoundTo),
+                                    QLocale());
+}
+
 void CorrectionWindow::SetGammaTool()
 {
-    m_gammaSlider->setText(
-        QLocale().toString(roundGamma(m_model.toolGamma(), m_monitors[m_mon].VisCalVal.GammaRoundTo)));
+    m_gammaSlider->setText(toolGammaText());
     const QSignalBlocker block(m_gammaSlider);
     m_gammaSlider->setValue(10000);
 }
@@ -1193,8 +1252,7 @@ void CorrectionWindow::gammaSliderMoved(int value)
     if (m_syncing || !m_model.CurSeries())
         return;
     m_model.applyGamma(value);
-    m_gammaSlider->setText(
-        QLocale().toString(roundGamma(m_model.toolGamma(), m_monitors[m_mon].VisCalVal.GammaRoundTo)));
+    m_gammaSlider->setText(toolGammaText());
     afterEdit();
 }
 
@@ -1277,6 +1335,10 @@ bool CorrectionWindow::eventFilter(QObject* watched, QEvent* event)
         QWidget* focus = QApplication::focusWidget();
         if (takesTypedText(focus, *key))
             return QWidget::eventFilter(watched, event);
+        if (isExpertSettingsKey(key->key(), key->modifiers())) {
+            toggleExpertSettings();
+            return true;
+        }
         if (const std::optional<TestTableKey> tableKey = testTableKey(key->key(), key->modifiers())) {
             m_testTables->handleKey(*tableKey);
             return true;

@@ -71,6 +71,9 @@ public:
     void setGammaSliderRange(double GammaRange);
     void setGammaSliderWidth(int GammaWidth);
 
+    // Ctrl+Alt+Z: opens the expert settings window beside the tool, or closes it when it is open.
+    void toggleExpertSettings();
+
     // The restore point, which the main window shows for this monitor while the window is open.
     tramparray restorePoint() const;
     tramparrayX restorePointBrightness() const;
@@ -138,6 +141,8 @@ private:
     void gammaToolLeft();
     void finishRelativeEdit(QSpinBox* box);
     void callFillScale();
+    TestTableRequest testTableRequest() const;
+    QString toolGammaText() const;
     void previewRefused(bool refused);
     void writeSettingsBack();
     void requestOverseerState();

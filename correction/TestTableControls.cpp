@@ -454,6 +454,11 @@ void TestTableControls::FillScale()
         failure = runRedrawSteps({
             {3, [&] { m_set->drawInnerTable(*levels); }},
             {4, [&] { m_set->drawWindows(*levels); }},
+            {5,
+             [&] {
+                 if (m_parts.expertFillScale)
+                     m_parts.expertFillScale();
+             }},
             {6,
              [&] {
                  if (cmm().UseCMM)
@@ -475,6 +480,8 @@ void TestTableControls::FillScale()
         return showMessage(tr("FillScale (part 3: %1").arg(what));
     case 4:
         return showMessage(tr("FillScale (part 4): %1").arg(what));
+    case 5:
+        return showMessage(tr("FillScale (part 5): %1").arg(what));
     default:
         return showMessage(tr("FillScale (part 6): %1").arg(what));
     }
@@ -495,6 +502,20 @@ void TestTableControls::repaintTestTableWithCMM(std::vector<CmsNote>& notes)
     for (const TestTableSet::ConvertedTable& table : m_set->convertTables(convert, m_tool->isVisible()))
         if (table.result == PictureConversion::NoBitmap)
             showMessage(table.inner ? CmsTexts::innerCaptureFailed() : CmsTexts::captureFailed());
+}
+
+void TestTableControls::colourManage(QImage& picture)
+{
+    if (!cmm().UseCMM || picture.isNull() || picture.format() != QImage::Format_RGB32)
+        return;
+    std::vector<CmsNote> notes;
+    const OpenedProfiles profiles = m_module.getProfilesFromFiles(cmm(), m_systemProfile.path);
+    if (profiles.switchedOff)
+        switchedOff();
+    const PixelView view{reinterpret_cast<uint32_t*>(picture.bits()), picture.width(), picture.height(),
+                         picture.bytesPerLine() / 4};
+    m_module.convertPicture(view, profiles.steps, notes);
+    showNotes(notes);
 }
 
 void TestTableControls::convertAgainWhenRedrawn(TTestImagePanel* panel)

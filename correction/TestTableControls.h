@@ -21,6 +21,7 @@
 #include <string>
 
 class QAction;
+class QImage;
 class QCheckBox;
 class QPushButton;
 class QLineSeries;
@@ -52,6 +53,8 @@ public:
         std::function<TestTableRequest()> request;
         // Shows the settings dialog on a page (0-based).
         std::function<void(int page)> openSettingsPage;
+        // Redraws the expert settings window's preview when it is open.
+        std::function<void()> expertFillScale;
     };
 
     TestTableControls(QWidget* tool, Tool parts);
@@ -111,6 +114,11 @@ public:
     const SystemProfile& systemProfile() const { return m_systemProfile; }
     void findSystemProfile();
     ColourModule& colourModule() { return m_module; }
+    // The colour table of the last redraw.
+    const ColorTable& colorTable() const { return m_colorTable; }
+    // Converts a picture drawn for this tool outside the tables (the expert window's squares)
+    // through the module's transforms when the module is on for the monitor.
+    void colourManage(QImage& picture);
 
     // The pipette, the module check box or the module window, as their keys ask.
     void handleKey(TestTableKey key);

@@ -1,7 +1,8 @@
 // The correction window and its newest parts from the keyboard alone: Tab reaches every control
 // once round the window, each with a name a screen reader can say; the bending panel's profiles
 // stand next to its slider; the test tables' menu and the smoothing menu open with the menu key,
-// and the fit window is walked with Tab and closed with Escape.
+// the fit window is walked with Tab and closed with Escape, and so is every page of the expert
+// settings.
 
 #include "correction/MonitorWindows.h"
 #include "correction/SmoothingTools.h"
@@ -16,6 +17,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -183,6 +186,26 @@ TEST_F(CorrectionKeyboard, TheMenuKeyOpensTheTablesMenuAndTheFitWindowIsWalkedAn
     QApplication::processEvents();
     EXPECT_EQ(form->monitorWindows()[0].TestTables[SmoothingTools::kSmoothingWindowSlot].data(), nullptr)
         << "Escape closes the fit window";
+}
+
+TEST_F(CorrectionKeyboard, TabWalksEveryPageOfTheExpertSettingsAndEscapeClosesIt)
+{
+    CorrectionWindow* tool = openTool();
+    ASSERT_TRUE(tool);
+    key(tool, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    QWidget* expert = form->monitorWindows()[0].TestTables[kExpertSettingsSlot].data();
+    ASSERT_TRUE(expert);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(expert));
+    QApplication::setActiveWindow(expert);
+    auto* pages = expert->findChild<QTabWidget*>("ExpertPages");
+    ASSERT_TRUE(pages);
+    for (int page = 0; page < pages->count(); ++page) {
+        SCOPED_TRACE(pages->tabText(page).toStdString());
+        pages->setCurrentIndex(page);
+        EXPECT_GT(walkedChain(pages->tabBar()).size(), 3u);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(form->monitorWindows()[0].TestTables[kExpertSettingsSlot].data(), nullptr);
 }
 
 } // namespace
