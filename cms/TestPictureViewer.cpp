@@ -66,14 +66,14 @@ QImage imageOf(FIBITMAP* bitmap)
     return image;
 }
 
-QKeySequence keyOfSlot(int slot)
+} // namespace
+
+QKeySequence TestPictureViewer::keyOfSlot(int slot)
 {
     static const Qt::KeyboardModifiers groups[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier,
                                                    Qt::ControlModifier | Qt::ShiftModifier};
     return QKeySequence(QKeyCombination(groups[int(slotGroup(slot))], Qt::Key(Qt::Key_F1 + slotKey(slot) - 1)));
 }
-
-} // namespace
 
 TestPictureViewer::TestPictureViewer(int NumImageTest, const std::string& fullFileNameImage, QWidget* tool)
     : QWidget(tool, Qt::Window | Qt::FramelessWindowHint)
@@ -87,6 +87,8 @@ TestPictureViewer::TestPictureViewer(int NumImageTest, const std::string& fullFi
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The window is as wide as its picture, however narrow: the strip gives way.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     m_area = new PictureArea(m_image);
     m_area->installEventFilter(this);
     layout->addWidget(m_area, 1);
@@ -100,6 +102,7 @@ TestPictureViewer::TestPictureViewer(int NumImageTest, const std::string& fullFi
     m_profiles->setObjectName("ProfileList");
     m_profiles->setAccessibleName(tr("Профили"));
     m_profiles->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_profiles->setMinimumWidth(1);
     m_depth = new QLabel;
     m_depth->setObjectName("DepthLabel");
     m_depth->setFixedWidth(kDepthWidth);
@@ -265,19 +268,21 @@ void TestPictureViewer::CalcWidthDropDown()
 void TestPictureViewer::updateMask()
 {
     // Without a compositing manager only a window shape makes pixels see-through.
-    if (m_image.isNull()) {
-        clearMask();
+    bool clear = false;
+    for (int y = 0; y < m_image.height() && !clear; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+        for (int x = 0; x < m_image.width() && !clear; ++x)
+            clear = (row[x] | 0xff000000u) == kClearColour;
+    }
+    if (!clear) {
+        if (!mask().isEmpty())
+            clearMask();
         return;
     }
-    const QImage visible = m_image.createMaskFromColor(kClearColour, Qt::MaskOutColor);
-    QRegion region(QBitmap::fromImage(visible));
-    if (region == QRegion(m_image.rect())) {
-        clearMask();
-        return;
-    }
-    region.translate(m_area->pos());
-    region = region.intersected(m_area->geometry());
-    region += QRect(0, m_area->geometry().bottom() + 1, width(), height() - m_area->geometry().bottom() - 1);
+    // The picture sits at the window's top left; the strip below it and the buttons stay whole.
+    // (In the mask image the matching pixels are 0, which a region from a bitmap leaves out.)
+    QRegion region(QBitmap::fromImage(m_image.createMaskFromColor(kClearColour, Qt::MaskInColor)));
+    region += QRect(0, m_image.height(), std::max(width(), m_image.width()), kStripHeight);
     region += m_help->geometry();
     region += m_close->geometry();
     setMask(region);
@@ -286,6 +291,8 @@ void TestPictureViewer::updateMask()
 void TestPictureViewer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // 75 pixels at the right of the strip, less below a narrow picture.
+    m_depth->setFixedWidth(std::min(kDepthWidth, width() / 2));
     const int size = 17;
     m_close->setGeometry(width() - size - 2, 2, size, size);
     m_help->setGeometry(width() - 2 * size - 4, 2, size, size);

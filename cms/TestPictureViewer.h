@@ -6,6 +6,7 @@
 #include "cms/TestPicture.h"
 
 #include <QImage>
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -44,6 +45,8 @@ public:
     // The description beside the picture; "?" shows exactly when it could be read.
     bool loadDescription(const QString& path);
 
+    // The key of a slot: F1..F12 plain, with Ctrl, with Shift, with Ctrl+Shift.
+    static QKeySequence keyOfSlot(int slot);
     // The texts of the profile list for that showing.
     static QStringList profileItems(const PictureShowing& showing);
 

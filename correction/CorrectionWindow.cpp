@@ -450,8 +450,9 @@ QWidget* CorrectionWindow::buildBottomStrip()
     first->addWidget(m_reverse);
 
     first->addStretch(1);
-    first->addWidget(m_pictures->labelRow());
     first->addWidget(m_testTables->pipetteButton());
+    // The external test pictures' keys: a row of their own, the tool being narrow.
+    rows->addWidget(m_pictures->labelRow());
 
     auto* second = new QHBoxLayout;
     rows->addLayout(second);

@@ -17,16 +17,6 @@
 #include <QToolButton>
 
 namespace rampello {
-namespace {
-
-QKeySequence keyOfSlot(int slot)
-{
-    static const Qt::KeyboardModifiers groups[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier,
-                                                   Qt::ControlModifier | Qt::ShiftModifier};
-    return QKeySequence(QKeyCombination(groups[int(slotGroup(slot))], Qt::Key(Qt::Key_F1 + slotKey(slot) - 1)));
-}
-
-} // namespace
 
 TestPictureControls::TestPictureControls(QWidget* tool, Tool parts)
     : QObject(tool)
@@ -51,10 +41,11 @@ TestPictureControls::TestPictureControls(QWidget* tool, Tool parts)
         m_labels[std::size_t(k - 1)] = label;
         row->addWidget(label);
     }
+    row->addStretch(1);
 
     for (int slot = 0; slot < kTestImageSlots; ++slot) {
         auto* action = new QAction(slot == 0 ? tr("Тесты-изображения") : QString(), tool);
-        action->setShortcut(keyOfSlot(slot));
+        action->setShortcut(TestPictureViewer::keyOfSlot(slot));
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, slot] { ShowImageTest(slot); });
         tool->addAction(action);

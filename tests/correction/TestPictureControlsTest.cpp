@@ -13,7 +13,9 @@
 #include "CorrectionWindowFixture.h"
 #include "RowName.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -46,6 +48,11 @@ protected:
                          }));
         test::writeBytes(pictures + "F1a.txt", "Серая шкала");
         test::writeBytes(pictures + "F3 broken.png", test::pngSignature() + "cut");
+        // Its top-left quarter in the see-through colour.
+        test::writeBytes(pictures + "F5 clear.png", test::rgbPng(80, 20, 8, [](uint32_t x, uint32_t y) {
+                             return x < 10 && y < 10 ? std::array<uint16_t, 3>{0x8000, 0x8000, 0x7e00}
+                                                     : std::array<uint16_t, 3>{0x8100, 0x8000, 0x7e00};
+                         }));
         CorrectionWindowFixture::SetUp();
     }
 
@@ -63,12 +70,12 @@ protected:
     {
         return qobject_cast<TestPictureViewer*>(form->monitorWindows()[0].TestImages.at(std::size_t(slot)).data());
     }
-    static QString labels(CorrectionWindow* tool)
+    static std::string labels(CorrectionWindow* tool)
     {
         QString texts = tool->testPictures().modifierLabel()->text();
         for (int k = 1; k <= kTestImageKeys; ++k)
             texts += QLatin1Char(' ') + tool->testPictures().keyLabel(k)->text();
-        return texts;
+        return texts.toStdString();
     }
     static bool yellow(CorrectionWindow* tool, int k)
     {
@@ -105,28 +112,57 @@ TEST_F(ToolTestPictures, ModifiersChangeTheLabelsAndAltLeavesThemAlone)
     CorrectionWindow* tool = openTool();
     ASSERT_TRUE(tool);
     QWidget* field = tool->findChild<QSpinBox*>("EditPoint");
-    QTest::keyPress(field, Qt::Key_Shift, Qt::ShiftModifier);
+    // A modifier key's event carries the modifiers held before it, as X11 reports them.
+    const auto modifierKey = [field](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers before) {
+        QKeyEvent event(type, key, before);
+        QApplication::sendEvent(field, &event);
+    };
+    modifierKey(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
     EXPECT_EQ(labels(tool), "Shift + SF1 SF2 SF3 SF4 SF5 SF6 SF7 SF8 SF9 SF10 SF11 SF12");
     // Alt joining in changes nothing.
-    QTest::keyPress(field, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
+    modifierKey(QEvent::KeyPress, Qt::Key_Alt, Qt::ShiftModifier);
     EXPECT_EQ(labels(tool), "Shift + SF1 SF2 SF3 SF4 SF5 SF6 SF7 SF8 SF9 SF10 SF11 SF12");
-    QTest::keyRelease(field, Qt::Key_Alt, Qt::ShiftModifier);
-    QTest::keyRelease(field, Qt::Key_Shift, Qt::NoModifier);
+    modifierKey(QEvent::KeyRelease, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
+    modifierKey(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_EQ(labels(tool), "MKey + F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12");
-    QTest::keyPress(field, Qt::Key_Alt, Qt::AltModifier);
+    modifierKey(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
     EXPECT_EQ(labels(tool), "MKey + F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12");
-    QTest::keyRelease(field, Qt::Key_Alt, Qt::NoModifier);
-    QTest::keyPress(field, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
+    modifierKey(QEvent::KeyPress, Qt::Key_Control, Qt::AltModifier);
+    EXPECT_EQ(labels(tool), "MKey + F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12") << "Ctrl with Alt held";
+    modifierKey(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier | Qt::ControlModifier);
+    EXPECT_EQ(labels(tool), "Ctrl + CF1 CF2 CF3 CF4 CF5 CF6 CF7 CF8 CF9 CF10 CF11 CF12");
+    modifierKey(QEvent::KeyPress, Qt::Key_Shift, Qt::ControlModifier);
     EXPECT_EQ(labels(tool), "Ct+Sh + CSF1 CSF2 CSF3 CSF4 CSF5 CSF6 CSF7 CSF8 CSF9 CSF10 CSF11 CSF12");
-    QTest::keyRelease(field, Qt::Key_Control, Qt::NoModifier);
+    modifierKey(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
+    modifierKey(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(labels(tool), "MKey + F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12");
 
     // A label clicked in a group opens that group's key; the label shows it only in its group.
-    QTest::keyPress(field, Qt::Key_Shift, Qt::ShiftModifier);
+    modifierKey(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
     tool->testPictures().keyLabel(2)->click();
     ASSERT_TRUE(viewer(testImageSlot(TestKeyGroup::Shift, 2)));
     EXPECT_TRUE(yellow(tool, 2));
-    QTest::keyRelease(field, Qt::Key_Shift, Qt::NoModifier);
+    modifierKey(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_FALSE(yellow(tool, 2));
+}
+
+TEST_F(ToolTestPictures, PixelsOfTheClearColourAreCutOutOfTheWindow)
+{
+    CorrectionWindow* tool = openTool();
+    ASSERT_TRUE(tool);
+    key(tool, Qt::Key_F5);
+    TestPictureViewer* shown = viewer(4);
+    ASSERT_TRUE(shown);
+    const QRegion shape = shown->mask();
+    EXPECT_FALSE(shape.contains(QPoint(2, 2)));
+    EXPECT_FALSE(shape.contains(QPoint(9, 9)));
+    EXPECT_TRUE(shape.contains(QPoint(10, 2)));
+    EXPECT_TRUE(shape.contains(QPoint(2, 10)));
+    EXPECT_TRUE(shape.contains(QPoint(2, 25))) << "the strip";
+    EXPECT_TRUE(viewer(0) == nullptr);
+    key(tool, Qt::Key_F1);
+    ASSERT_TRUE(viewer(0));
+    EXPECT_TRUE(viewer(0)->mask().isEmpty()) << "a picture without the colour keeps its window whole";
 }
 
 TEST_F(ToolTestPictures, ClosingTheToolClosesEveryViewer)

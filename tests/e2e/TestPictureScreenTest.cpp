@@ -137,14 +137,22 @@ TEST(TestPicturesOnX, F1ShowsThePictureThroughTheDeviceLinkBelowTheToolAndCloses
 
     const int left = viewerPlace["X"];
     const int top = viewerPlace["Y"];
+    std::string mismatch;
     const auto converted = [&](const test::ScreenCapture& screen) {
         for (uint32_t y = 0; y < kHeight; y += 3)
             for (uint32_t x = 0; x < kWidth / 2; x += 3)
-                if (screen.at(left + int(x), top + int(y)) != throughLink(transform.get(), x, y))
+                if (const uint32_t seen = screen.at(left + int(x), top + int(y));
+                    seen != throughLink(transform.get(), x, y)) {
+                    std::ostringstream text;
+                    text << std::hex << "at " << x << "," << y << " the screen shows " << seen << ", the link gives "
+                         << throughLink(transform.get(), x, y);
+                    mismatch = text.str();
                     return false;
+                }
         return true;
     };
-    EXPECT_TRUE(test::captureWhen(display, converted)) << rampello.err();
+    std::system(("import -window root -display " + display + " /tmp/pic-e2e.png").c_str());
+    EXPECT_TRUE(test::captureWhen(display, converted)) << mismatch << "\n" << rampello.err();
 
     key("F1");
     EXPECT_TRUE(goneWithin(display, "^F1 e2e\\.png$")) << "F1 again closes the viewer";
