@@ -399,6 +399,8 @@ TestPictureNotes::TestPictureNotes(TestPictureViewer* viewer, QWidget* tool, con
     resize(300, 190);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // As tall as its viewer, however low.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     m_memo->setReadOnly(true);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setAccessibleName(tr("Описание теста"));

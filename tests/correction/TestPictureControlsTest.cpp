@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ protected:
                              return std::array<uint16_t, 3>{uint16_t(x * 4000), 0x1000, 0xf000};
                          }));
         test::writeBytes(pictures + "F1a.txt", "Серая шкала");
+        std::filesystem::create_directories(pictures + "SF2 deep.txt"); // a description that cannot be read
         test::writeBytes(pictures + "F3 broken.png", test::pngSignature() + "cut");
         // Its top-left quarter in the see-through colour.
         test::writeBytes(pictures + "F5 clear.png", test::rgbPng(80, 20, 8, [](uint32_t x, uint32_t y) {
@@ -101,6 +103,15 @@ TEST_F(ToolTestPictures, F1OpensItsPictureBelowTheToolAndClosesItAgain)
     EXPECT_TRUE(shown->helpButton()->isVisibleTo(shown)); // the description was read
     EXPECT_EQ(shown->depthLabel()->text(), "8 bpc");
     EXPECT_EQ(shown->profileList()->itemText(0), "Профиль не используется ");
+
+    // "?" opens the description at the viewer's right edge, as tall as the viewer; again closes it.
+    shown->helpButton()->click();
+    ASSERT_TRUE(shown->HelpForm());
+    EXPECT_EQ(shown->HelpForm()->memo()->toPlainText(), "Серая шкала");
+    EXPECT_EQ(shown->HelpForm()->geometry().left(), shown->frameGeometry().right() + 1);
+    EXPECT_EQ(shown->HelpForm()->height(), shown->frameGeometry().height());
+    shown->helpButton()->click();
+    EXPECT_TRUE(QTest::qWaitFor([shown] { return shown->HelpForm() == nullptr; }));
 
     key(tool, Qt::Key_F1);
     EXPECT_TRUE(QTest::qWaitFor([this] { return viewer(0) == nullptr; }));
@@ -199,6 +210,7 @@ TEST_F(ToolTestPictures, TheModuleReloadsOpenPicturesThroughTheProfiles)
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->depthLabel()->text(), "16 bpc");
     EXPECT_FALSE(shown->isUseCMS());
+    EXPECT_FALSE(shown->helpButton()->isVisibleTo(shown)) << "no description could be read";
 
     form->MyMonitors()[0].CMM.UseCMM = true;
     tool->testTables().FillScale();
