@@ -175,10 +175,18 @@ void appendUtf8(std::string& text, uint32_t code)
 
 std::string descriptionOf(cmsHPROFILE profile)
 {
-    // At most 256 characters, in Russian where the profile has it.
+    // In Russian where the profile has it.
+    return profileDescription(profile, "ru", "RU");
+}
+
+} // namespace
+
+std::string profileDescription(cmsHPROFILE profile, const char* language, const char* country)
+{
+    // At most 256 characters.
     wchar_t buffer[256] = {};
-    const cmsUInt32Number bytes =
-        cmsGetProfileInfo(profile, cmsInfoDescription, "ru", "RU", buffer, sizeof buffer);
+    const cmsUInt32Number bytes = cmsGetProfileInfo(profile, cmsInfoDescription, language, country, buffer,
+                                                    sizeof buffer);
     std::string text;
     for (std::size_t i = 0; i < bytes / sizeof(wchar_t) && i < 256 && buffer[i] != 0; ++i) {
         const auto code = uint32_t(buffer[i]);
@@ -188,8 +196,6 @@ std::string descriptionOf(cmsHPROFILE profile)
     }
     return text;
 }
-
-} // namespace
 
 bool profileFacts(const std::string& path, ProfileFacts& facts)
 {

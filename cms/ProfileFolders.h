@@ -2,6 +2,8 @@
 // Where the module looks for ICC profiles: the colour folders of this desktop, then the user's
 // extra folders, kept as one ";"-delimited text (ListDirProfiles), and what a search finds in them.
 
+#include <lcms2.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -75,5 +77,8 @@ struct ProfileFacts
     std::string description;
 };
 bool profileFacts(const std::string& path, ProfileFacts& facts);
+
+// A profile's description in that language and country (UTF-8, at most 256 characters).
+std::string profileDescription(cmsHPROFILE profile, const char* language, const char* country);
 
 } // namespace rampello

@@ -6,6 +6,7 @@
 #include "correction/GuardedParts.h"
 #include "correction/SmoothingTools.h"
 #include "correction/TemplatePanel.h"
+#include "correction/TestPictureControls.h"
 
 #include "BusNames.h"
 #include "ColorSpaceBox.h"
@@ -113,6 +114,8 @@ CorrectionWindow::CorrectionWindow(int Mon, MonitorTable& monitors, const TColor
                                              expert->ExpertFillScale();
                                      }});
     FillScale = [this] { m_testTables->FillScale(); };
+    m_pictures = new TestPictureControls(this, {m_mon, &m_monitors, &m_settings, &m_windows, m_testTables});
+    m_testTables->redrawn = [this] { m_pictures->repaintExternalTestTableWithCMM(); };
     buildWindow();
     m_testTables->attach(m_chart, m_deltaY);
     connectControls();
@@ -440,6 +443,8 @@ QWidget* CorrectionWindow::buildBottomStrip()
 
     first->addStretch(1);
     first->addWidget(m_testTables->pipetteButton());
+    // The external test pictures' keys: a row of their own, the tool being narrow.
+    rows->addWidget(m_pictures->labelRow());
 
     auto* second = new QHBoxLayout;
     rows->addLayout(second);
@@ -1329,6 +1334,12 @@ bool CorrectionWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_blackLevel || watched == m_brightness || watched == m_contrast) {
             finishRelativeEdit(static_cast<QSpinBox*>(watched));
         }
+    }
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && widget && widget->window() == this) {
+        // The held modifiers choose which of the external test pictures the F-labels show.
+        const Qt::KeyboardModifiers held = static_cast<QKeyEvent*>(event)->modifiers();
+        m_pictures->modifiersChanged(held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier),
+                                     held.testFlag(Qt::AltModifier));
     }
     if (type == QEvent::KeyPress && widget && widget->window() == this && m_restorePointTaken) {
         auto* key = static_cast<QKeyEvent*>(event);

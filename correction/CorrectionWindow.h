@@ -39,6 +39,7 @@ namespace rampello {
 
 class TemplatePanel;
 class SmoothingTools;
+class TestPictureControls;
 
 class CorrectionWindow : public QWidget
 {
@@ -88,6 +89,7 @@ public:
     // The test image panel, if any, is made visible (the last part of a point selection).
     std::function<void()> ShowTestImagePanel;
     TestTableControls& testTables() { return *m_testTables; }
+    TestPictureControls& testPictures() { return *m_pictures; }
 
 signals:
     // A right click on the chart that did not pan: the smoothing menu opens here.
@@ -221,6 +223,7 @@ private:
     bool m_overseerWatching = false;
     QLabel* m_previewFailure = nullptr;
     TestTableControls* m_testTables = nullptr;
+    TestPictureControls* m_pictures = nullptr; // the external test pictures on the F keys
     TemplatePanel* m_templates = nullptr;  // shadow and highlight bending
     SmoothingTools* m_smoothing = nullptr; // autopoints, the smoothing menu and the fit window
 };

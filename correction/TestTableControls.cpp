@@ -468,8 +468,11 @@ void TestTableControls::FillScale()
     if (levels)
         m_levels = levels;
     showNotes(notes);
-    if (!failure)
+    if (!failure) {
+        if (redrawn)
+            redrawn();
         return;
+    }
     const QString what = QString::fromStdString(failure->what);
     switch (failure->part) {
     case 1:

@@ -123,6 +123,11 @@ public:
     // The pipette, the module check box or the module window, as their keys ask.
     void handleKey(TestTableKey key);
 
+    // The module was switched off for the monitor: its check box unticks and is disabled.
+    void switchedOff();
+    // Runs at the end of every redraw that did not fail (the external test pictures reload).
+    std::function<void()> redrawn;
+
     // The levels of the last redraw.
     const std::optional<TestTableLevels>& lastLevels() const { return m_levels; }
 
@@ -140,7 +145,6 @@ private:
     void setMarks(const TestTableLevels& levels);
     void buildModuleControls();
     TCMM& cmm() const;
-    void switchedOff();
     void repaintTestTableWithCMM(std::vector<CmsNote>& notes);
     void showNotes(const std::vector<CmsNote>& notes);
     void convertAgainWhenRedrawn(TTestImagePanel* panel);
