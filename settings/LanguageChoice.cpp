@@ -24,4 +24,11 @@ int32_t localeOf(LanguageChoice choice)
     return kEnglishLanguage;
 }
 
+bool showsRussian(LanguageChoice choice, int messagesLanguage)
+{
+    if (choice == LanguageChoice::Automatic)
+        return isRussianGroupLanguage(messagesLanguage);
+    return choice == LanguageChoice::Russian;
+}
+
 } // namespace rampello
