@@ -263,6 +263,213 @@
     </message>
 </context>
 <context>
+    <name>HelpPages</name>
+    <message>
+        <source>Предыдущая точка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая точка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Первая точка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Последняя точка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение точки больше на 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение точки меньше на 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение точки больше на 26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение точки меньше на 26</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение точки больше на шаг из экспертных настроек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение точки меньше на шаг из экспертных настроек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Красный канал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зелёный канал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Синий канал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал яркости</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Красный канал с тестовой таблицей канала яркости</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зелёный канал с тестовой таблицей канала яркости</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Синий канал с тестовой таблицей канала яркости</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал яркости с его тестовой таблицей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цветовой реверс: настройка двумя другими каналами</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фокус на левое плечо диапазона коррекции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фокус на правое плечо диапазона коррекции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Связать или развязать плечи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сузить плечи диапазона коррекции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установка точки чёрного</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установка точки белого</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установка гамма-прироста по средней точке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фокус на поле гаммы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фокус на поле подсветки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фокус на поле яркости</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фокус на поле контраста</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая точка через 64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая точка через 32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая точка через 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая точка через 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущая точка через 64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущая точка через 32</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущая точка через 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущая точка через 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зафиксировать изменения и записать их в видеокарту</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сетка на поле графиков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выделить всё в поле ввода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая автоточка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущая автоточка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изгиб в тенях</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изгиб в светах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сброс масштаба изгиба и переход на среднюю точку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пипетка: включить или выключить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление цветом при показе тестовых таблиц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Окно модуля управления цветом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Основное окно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Окно визуальной коррекции</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoaderTexts</name>
     <message>
         <source>Внимание! Количество мониторов со времени настройки автозагрузки LUT уменьшилось. Если системная нумерация оставшихся мониторов изменилась, LUT загрузились неправильно!</source>
@@ -440,6 +647,57 @@
     </message>
     <message>
         <source>Скрыть предупреждение</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowKeys</name>
+    <message>
+        <source>Считать LUT из видеокарты в таблицу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Циклическое чтение LUT из видеокарты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записать LUT из таблицы в видеокарту</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стандартные значения LUT в таблице</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Считать LUT из файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записать LUT в файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузить в LUT файлы автозагрузки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить список мониторов с тремя пробными вкладками</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Версии программы и библиотек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выделить всё: текст поля или все ячейки таблицы</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1135,6 +1393,25 @@
     </message>
 </context>
 <context>
+    <name>rampello::HelpWindow</name>
+    <message>
+        <source>Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В начало</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rampello::MainWindow</name>
     <message>
         <source>Мониторы не найдены</source>
@@ -1419,10 +1696,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Переключение языка появится в следующей версии программы; до тех пор программа говорит по-русски</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Автоопределение (autodetect)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1448,6 +1721,18 @@
     </message>
     <message>
         <source>Надсмотрщик Rampwarden не завершился за %1 с. Он продолжает работать; попробуйте остановить его ещё раз или завершите его из меню в области уведомлений.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Язык по языку системы&lt;br&gt;Language of the system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Язык для приложения - &lt;b&gt;русский&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language for the application - &lt;b&gt;English&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1782,6 +2067,25 @@
     <name>rampello::TestTableSet</name>
     <message>
         <source>Тестовая таблица %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rampello::VersionsDialog</name>
+    <message>
+        <source>Версии программ и компонентов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сборка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Библиотека</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

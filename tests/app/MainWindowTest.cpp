@@ -6,9 +6,10 @@
 #include "AutostartEntry.h"
 #include "CorrectionToolPart.h"
 #include "CurveFileDialogs.h"
+#include "HelpWindow.h"
+#include "LanguageFiles.h"
 #include "LutChart.h"
 #include "ProgramParts.h"
-#include "QtTranslations.h"
 #include "RowName.h"
 #include "SimulatedDisplays.h"
 #include "TextFile.h"
@@ -32,6 +33,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -381,13 +383,107 @@ TEST_F(MainWindowTest, AStoredPlacementFromALargerDesktopOrScaleOpensOnTheScreen
     }
 }
 
-TEST(QtTranslations, QtsOwnButtonsFollowTheInterfaceLanguage)
+TEST_F(MainWindowTest, HelpOpensBelowTheWindowAndReopensInThisRunWhereItWasClosed)
 {
-    test::widgetApplication();
-    ASSERT_TRUE(QtTranslations::apply(LanguageChoice::Russian)) << "qt6-translations-l10n is installed";
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
-    EXPECT_TRUE(QtTranslations::apply(LanguageChoice::English));
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+    open();
+    form->setGeometry(100, 50, 700, 400);
+    form->show();
+    QApplication::processEvents();
+    auto* helpButton = child<QToolButton>("ButtonHelp");
+    const QRect frame = form->frameGeometry();
+    helpButton->click();
+    auto* help = form->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->frameGeometry().left(), frame.left());
+    EXPECT_EQ(help->frameGeometry().top(), frame.top() + frame.height());
+    EXPECT_EQ(help->frameGeometry().width(), frame.width());
+    EXPECT_TRUE(help->view()->source().toString().endsWith("/HELP.html"));
+    EXPECT_FALSE(help->view()->toPlainText().isEmpty());
+
+    help->setGeometry(300, 200, 600, 350);
+    const QRect moved = help->geometry();
+    QTest::keyClick(help, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(helpButton->isChecked()) << "closing the help window releases the button";
+    EXPECT_EQ(form->findChild<HelpWindow*>(), nullptr);
+
+    helpButton->click();
+    help = form->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->geometry(), moved);
+    helpButton->click();
+    QApplication::processEvents();
+    EXPECT_EQ(form->findChild<HelpWindow*>(), nullptr) << "released, the button closes it";
+}
+
+TEST_F(MainWindowTest, HelpPagesLinkInsideAndLeaveWebAddressesToTheBrowser)
+{
+    open();
+    child<QToolButton>("ButtonHelp")->click();
+    auto* help = form->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    help->follow(QUrl("TOOLS.html"));
+    EXPECT_TRUE(help->view()->source().toString().endsWith("/TOOLS.html"));
+    EXPECT_TRUE(help->view()->isBackwardAvailable());
+    // The offscreen platform opens no browser; the page stays either way.
+    help->follow(QUrl("https://www.littlecms.com/"));
+    EXPECT_TRUE(help->view()->source().toString().endsWith("/TOOLS.html"));
+    help->view()->backward();
+    EXPECT_TRUE(help->view()->source().toString().endsWith("/HELP.html"));
+}
+
+// The main window with the build's language files in its program folder.
+class MainWindowLanguage : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        for (const char* file : {"rampello.ru.qm", "rampello.en.qm"})
+            std::filesystem::copy_file(std::string(RAMPELLO_PROGRAM_FOLDER "/") + file, program.file(file));
+    }
+    void TearDown() override
+    {
+        LanguageFiles::load(true, QStringLiteral(RAMPELLO_PROGRAM_FOLDER "/"));
+        QApplication::processEvents();
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(MainWindowLanguage, SwitchesAtRunTimeRebuildingCaptionTabsAndHints)
+{
+    open();
+    form->show();
+    form->settings().setLanguage(LanguageChoice::Russian);
+    QApplication::processEvents();
+    EXPECT_EQ(button("ButtonFromLUT")->text(), "Из LUT");
+    const QString russianCaption = form->windowTitle();
+
+    form->settings().setLanguage(LanguageChoice::English);
+    QApplication::processEvents();
+    EXPECT_EQ(button("ButtonFromLUT")->text(), "From LUT");
+    EXPECT_TRUE(form->windowTitle().contains("(build ")) << form->windowTitle().toStdString();
+    EXPECT_EQ(child<QTabBar>("MonitorTabs")->tabText(1), "Monitor 2");
+    EXPECT_TRUE(child<QLineEdit>("NameMonitor")->toolTip().startsWith("Monitor 1:"));
+
+    form->settings().setLanguage(LanguageChoice::Russian);
+    QApplication::processEvents();
+    EXPECT_EQ(button("ButtonFromLUT")->text(), "Из LUT");
+    EXPECT_EQ(form->windowTitle(), russianCaption);
+    EXPECT_EQ(child<QTabBar>("MonitorTabs")->tabText(1), "Монитор 2");
+}
+
+TEST_F(MainWindowTest, EnglishWithoutItsFileStaysRussianAndSaysNothing)
+{
+    open(); // the program folder holds no language files
+    form->show();
+    const std::vector<std::string> messages = test::answeringMessageBoxes([&] {
+        form->settings().setLanguage(LanguageChoice::English);
+        QApplication::processEvents();
+    });
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(button("ButtonFromLUT")->text(), "Из LUT");
 }
 
 TEST_F(MainWindowTest, AReadTheDisplayRefusesSaysWhichMonitorAndWhy)
