@@ -25,7 +25,8 @@ QString keyText(int key, Qt::KeyboardModifiers modifiers)
 {
     // The key left of 1, which Qt names by its unshifted character.
     if (key == Qt::Key_QuoteLeft)
-        return QKeySequence(modifiers.toInt()).toString(QKeySequence::PortableText) + QLatin1Char('~');
+        return QKeySequence(modifiers.toInt() | Qt::Key_A).toString(QKeySequence::PortableText).chopped(1) +
+               QLatin1Char('~');
     return QKeySequence(modifiers.toInt() | key).toString(QKeySequence::PortableText);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace rampello {
 
 struct LibraryVersion

@@ -14,6 +14,7 @@
 #include "LanguageFiles.h"
 #include "LanguageIdentifier.h"
 #include "MainWindowKeys.h"
+#include "ShownLanguage.h"
 #include "VersionsDialog.h"
 #include "Skins.h"
 #include "TabControls.h"

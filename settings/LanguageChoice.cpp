@@ -1,4 +1,5 @@
 #include "LanguageChoice.h"
+#include "ShownLanguage.h"
 
 #include "LanguageIdentifier.h"
 

@@ -17,8 +17,5 @@ enum class LanguageChoice
 LanguageChoice languageChoiceOf(int32_t Locale);
 // 0, 1049 or 1033.
 int32_t localeOf(LanguageChoice choice);
-// Whether the choice shows the Russian texts; the automatic choice follows the language of
-// messages (a Windows language identifier) by the Russian group.
-bool showsRussian(LanguageChoice choice, int messagesLanguage);
 
 } // namespace rampello

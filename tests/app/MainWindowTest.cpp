@@ -8,6 +8,7 @@
 #include "CurveFileDialogs.h"
 #include "HelpWindow.h"
 #include "LanguageFiles.h"
+#include "SettingsDialog.h"
 #include "LutChart.h"
 #include "ProgramParts.h"
 #include "RowName.h"
@@ -32,6 +33,7 @@
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -472,6 +474,61 @@ TEST_F(MainWindowLanguage, SwitchesAtRunTimeRebuildingCaptionTabsAndHints)
     EXPECT_EQ(button("ButtonFromLUT")->text(), "Из LUT");
     EXPECT_EQ(form->windowTitle(), russianCaption);
     EXPECT_EQ(child<QTabBar>("MonitorTabs")->tabText(1), "Монитор 2");
+}
+
+// Captions of buttons, check boxes, labels and tabs that do not fit their control, as
+// "name: text".
+std::vector<std::string> clippedCaptions(QWidget* window)
+{
+    std::vector<std::string> clipped;
+    const auto note = [&](QWidget* widget, const QString& text) {
+        clipped.push_back(widget->objectName().toStdString() + ": " + text.toStdString());
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (!button->text().isEmpty() && button->width() < button->sizeHint().width())
+                note(button, button->text());
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().isEmpty() &&
+                label->contentsRect().width() < label->fontMetrics().horizontalAdvance(label->text()))
+                note(label, label->text());
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabRect(i).width() < tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
+                    note(tabs, tabs->tabText(i));
+        }
+    }
+    return clipped;
+}
+
+TEST_F(MainWindowLanguage, EnglishCaptionsFitTheirControls)
+{
+    open();
+    form->settings().setLanguage(LanguageChoice::English);
+    showActive();
+    QApplication::processEvents();
+    ASSERT_EQ(button("ButtonFromLUT")->text(), "From LUT");
+    EXPECT_EQ(clippedCaptions(form.get()), std::vector<std::string>{}) << "main window";
+
+    SettingsDialog dialog(*form);
+    dialog.show();
+    auto* pages = dialog.findChild<QTabWidget*>("Pages");
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        EXPECT_EQ(clippedCaptions(&dialog), std::vector<std::string>{}) << "settings page " << page;
+    }
+    dialog.close();
+
+    QTest::mouseClick(button("ButtonCorrection"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->monitorWindows().correctionWindow(0) != nullptr; }, 5000));
+    QWidget* tool = form->monitorWindows().correctionWindow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(tool->windowTitle(), "Visual LUT correction");
+    EXPECT_EQ(clippedCaptions(tool), std::vector<std::string>{}) << "correction window";
 }
 
 TEST_F(MainWindowTest, EnglishWithoutItsFileStaysRussianAndSaysNothing)
