@@ -230,7 +230,6 @@ QWidget* SettingsDialog::buildMainWindowPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    SettingsModel& model = m_main.settings();
 
     m_checkMemPos = checkBox(tr("Запоминать размер и положение окна приложения"), "CheckMemPos");
     m_checkIniDir =

@@ -173,7 +173,22 @@ public:
     }
 };
 
+// From the start of the application, before any window takes its texts: a text is translated again
+// only if the translator saw it given.
+void installRememberingTranslator()
+{
+    Loaded& current = loaded();
+    if (current.program)
+        return;
+    current.program = new RememberingTranslator;
+    current.program->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(new LanguageChangeFilter(QCoreApplication::instance()));
+    QCoreApplication::installTranslator(current.program);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installRememberingTranslator)
 
 QString LanguageFiles::baseName(bool russian)
 {
@@ -193,14 +208,9 @@ bool LanguageFiles::load(bool russian, const QString& programFolder)
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             qt.reset();
     }
+    installRememberingTranslator();
     Loaded& current = loaded();
-    if (!current.program) {
-        current.program = new RememberingTranslator;
-        current.program->setParent(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(new LanguageChangeFilter(QCoreApplication::instance()));
-    } else {
-        QCoreApplication::removeTranslator(current.program);
-    }
+    QCoreApplication::removeTranslator(current.program);
     if (current.qt)
         QCoreApplication::removeTranslator(current.qt.get());
     current.program->setLanguage(std::move(language));

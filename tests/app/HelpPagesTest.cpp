@@ -41,15 +41,15 @@ TEST_P(HelpPagesInLanguage, EveryLinkLeadsToAPageOrTheWeb)
 TEST_P(HelpPagesInLanguage, TheStartPageLinksToEveryOtherPage)
 {
     const QString html = HelpPages::html(HelpPages::address(QStringLiteral("HELP"), GetParam()));
-    for (const QString& name : HelpPages::names())
-        if (name != QLatin1String("HELP"))
+    for (const QString& name : HelpPages::names()) {
+        if (name != QLatin1String("HELP")) {
             EXPECT_TRUE(html.contains(QStringLiteral("href=\"%1.html\"").arg(name))) << name.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpPagesInLanguage, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "russian" : "english");
-                         });
+                         [](const testing::TestParamInfo<bool>& row) { return std::string(row.param ? "russian" : "english"); });
 
 TEST(HelpPages, AnAddressOutsideThePagesGivesNothing)
 {
@@ -90,6 +90,7 @@ struct FileVersionCase
     const char* name;
     const char* file;
     const char* version;
+    friend std::ostream& operator<<(std::ostream& out, const FileVersionCase& row) { return out << row.name; }
 };
 
 class LibraryFileVersions : public testing::TestWithParam<FileVersionCase>
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FileVersionCase{"no_version", "/usr/lib/libalglib.so", ""},
                     FileVersionCase{"no_file", "", ""},
                     FileVersionCase{"version_in_the_folder_only", "/opt/lib.so.2/libx.so", ""}),
-    [](const testing::TestParamInfo<FileVersionCase>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(LibraryVersions, LcmsEncodedVersionsReadAsMajorMinor)
 {

@@ -160,9 +160,9 @@ TEST_F(ModuleWindow, ALanguageSwitchKeepsEachWindowsClassSelectionsAndRebuildsIt
     QPointer<ColourModuleWindow> second = new ColourModuleWindow(nullptr, std::move(host));
     second->show();
     // Different entries in each window's four class lists.
-    const auto lists = [](ColourModuleWindow& window) {
-        return std::array{window.page(0).input.classes, window.page(0).output.classes, window.page(1).input.classes,
-                          window.page(1).output.classes};
+    const auto lists = [](ColourModuleWindow& module) {
+        return std::array{module.page(0).input.classes, module.page(0).output.classes, module.page(1).input.classes,
+                          module.page(1).output.classes};
     };
     for (int n = 0; n < 4; ++n) {
         lists(first)[n]->setCurrentIndex(n);

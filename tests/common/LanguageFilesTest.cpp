@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
 
 namespace rampello {
@@ -118,7 +120,7 @@ TEST_P(BrokenEnglishFile, KeepsRussianAndSaysNothing)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenEnglishFile,
                          testing::Values(BadFile{"missing", {}}, BadFile{"not_a_language_file", "[Form1]\nCaption=x\n"}),
-                         [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST_F(LanguageSwitch, LooksInTheGivenProgramFolderNotTheCurrentOne)
 {

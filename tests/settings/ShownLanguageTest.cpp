@@ -2,6 +2,8 @@
 
 #include "LanguageIdentifier.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -39,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShownCase{"russian_on_a_german_system", LanguageChoice::Russian, 1031, true},
                     ShownCase{"english_on_a_russian_system", LanguageChoice::English, 1049, false},
                     ShownCase{"stored_2073_reads_as_russian", languageChoiceOf(2073), 1031, true}),
-    [](const testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 } // namespace
 } // namespace rampello
