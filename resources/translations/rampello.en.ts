@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Связующие или «колорайзеры»</source>
-        <translation>Device links or "colorizers"</translation>
+        <translation>Device links or &quot;colorizers&quot;</translation>
     </message>
     <message>
         <source>Абстрактные</source>
@@ -184,17 +184,22 @@
         <translation>Monitor %1: &lt;br&gt;&lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Ошибка при создании контекста монитора "%1" или при заполнении его массива: %2</source>
-        <translation>Error creating the context of monitor "%1" or filling its array: %2</translation>
+        <source>Ошибка при создании контекста монитора &quot;%1&quot; или при заполнении его массива: %2</source>
+        <translation>Error creating the context of monitor &quot;%1&quot; or filling its array: %2</translation>
     </message>
     <message>
-        <source>Ошибка формата данных в файле профиля цветового пространства<byte value="xd" />
-"%1":<byte value="xd" />
-<byte value="xd" />
-%2<byte value="xd" />
-<byte value="xd" />
+        <source>Ошибка формата данных в файле профиля цветового пространства<byte value="xd"/>
+&quot;%1&quot;:<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
 Профиль не загружен</source>
-        <translation>Data format error in the colour space profile file</translation>
+        <translation>Data format error in the colour space profile file<byte value="xd"/>
+&quot;%1&quot;:<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+The profile was not loaded</translation>
     </message>
     <message>
         <source>Не могу создать файл профиля гаммы: %1</source>
@@ -208,8 +213,8 @@
 <context>
     <name>CorrectionToolPart</name>
     <message>
-        <source>не удалось загрузить "%1": %2</source>
-        <translation>could not load "%1": %2</translation>
+        <source>не удалось загрузить &quot;%1&quot;: %2</source>
+        <translation>could not load &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -258,8 +263,8 @@
         <translation>Saving LUT values</translation>
     </message>
     <message>
-        <source>Имя файла "%1" содержит перевод строки, а такое имя не может храниться в настройках. Переименуйте файл или выберите другой.</source>
-        <translation>The file name "%1" contains a line break, and such a name cannot be kept in the settings. Rename the file or choose another one.</translation>
+        <source>Имя файла &quot;%1&quot; содержит перевод строки, а такое имя не может храниться в настройках. Переименуйте файл или выберите другой.</source>
+        <translation>The file name &quot;%1&quot; contains a line break, and such a name cannot be kept in the settings. Rename the file or choose another one.</translation>
     </message>
 </context>
 <context>
@@ -322,15 +327,15 @@
     </message>
     <message>
         <source>Красный канал с тестовой таблицей канала яркости</source>
-        <translation>Red channel with the brightness channel's test table</translation>
+        <translation>Red channel with the brightness channel&apos;s test table</translation>
     </message>
     <message>
         <source>Зелёный канал с тестовой таблицей канала яркости</source>
-        <translation>Green channel with the brightness channel's test table</translation>
+        <translation>Green channel with the brightness channel&apos;s test table</translation>
     </message>
     <message>
         <source>Синий канал с тестовой таблицей канала яркости</source>
-        <translation>Blue channel with the brightness channel's test table</translation>
+        <translation>Blue channel with the brightness channel&apos;s test table</translation>
     </message>
     <message>
         <source>Канал яркости с его тестовой таблицей</source>
@@ -476,8 +481,8 @@
         <translation>Warning! There are fewer monitors now than when LUT autoload was set up. If the system has renumbered the remaining monitors, the LUTs were loaded onto the wrong monitors!</translation>
     </message>
     <message>
-        <source>В функции "OpenThisFile(%1,%2)" произошло исключение: %3</source>
-        <translation>An exception occurred in "OpenThisFile(%1,%2)": %3</translation>
+        <source>В функции &quot;OpenThisFile(%1,%2)&quot; произошло исключение: %3</source>
+        <translation>An exception occurred in &quot;OpenThisFile(%1,%2)&quot;: %3</translation>
     </message>
     <message>
         <source>у монитора нет контекста устройства</source>
@@ -488,8 +493,8 @@
         <translation>the video card did not accept the LUT (error code %1)</translation>
     </message>
     <message>
-        <source>В функции "setdevicegammaramp(MyMonitors[%1].dc,MyMonitors[%1].origramparray)" произошло исключение: %2</source>
-        <translation>An exception occurred in "setdevicegammaramp(MyMonitors[%1].dc,MyMonitors[%1].origramparray)": %2</translation>
+        <source>В функции &quot;setdevicegammaramp(MyMonitors[%1].dc,MyMonitors[%1].origramparray)&quot; произошло исключение: %2</source>
+        <translation>An exception occurred in &quot;setdevicegammaramp(MyMonitors[%1].dc,MyMonitors[%1].origramparray)&quot;: %2</translation>
     </message>
     <message>
         <source>Задержка автозагрузки %1 с вне допустимых пределов %2-%3 с; использована задержка %4 с</source>
@@ -587,7 +592,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Обновить&lt;/b&gt; список мониторов системы</source>
-        <translation>&lt;b&gt;Refresh&lt;/b&gt; the list of the system's monitors</translation>
+        <translation>&lt;b&gt;Refresh&lt;/b&gt; the list of the system&apos;s monitors</translation>
     </message>
     <message>
         <source>Цвет. простр.:</source>
@@ -698,7 +703,7 @@
     </message>
     <message>
         <source>Выделить всё: текст поля или все ячейки таблицы</source>
-        <translation>Select all: the field's text or every cell of the table</translation>
+        <translation>Select all: the field&apos;s text or every cell of the table</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1025,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Через контекстное меню поля графиков&lt;br&gt;&lt;br&gt;доступно несколько видов их сглаживания.</source>
-        <translation>The graph's context menu&lt;br&gt;&lt;br&gt;offers several kinds of smoothing.</translation>
+        <translation>The graph&apos;s context menu&lt;br&gt;&lt;br&gt;offers several kinds of smoothing.</translation>
     </message>
 </context>
 <context>
@@ -1051,7 +1056,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Графики и метки плечей&lt;br&gt;суженного визуального&lt;br&gt;«Диапазона коррекции»</source>
-        <translation>Curves and shoulder marks&lt;br&gt;of the narrowed visual&lt;br&gt;"correction range"</translation>
+        <translation>Curves and shoulder marks&lt;br&gt;of the narrowed visual&lt;br&gt;&quot;correction range&quot;</translation>
     </message>
     <message>
         <source>Ярк.</source>
@@ -1123,7 +1128,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Значение &lt;b&gt;левого&lt;/b&gt; плеча визуального сужения&lt;br&gt;«Диапазона коррекции»&lt;br&gt;(&lt;i&gt;правое высчитывается пропорционально&lt;/i&gt;)</source>
-        <translation>Value of the &lt;b&gt;left&lt;/b&gt; shoulder of the visual narrowing&lt;br&gt;of the "correction range"&lt;br&gt;(&lt;i&gt;the right one follows in proportion&lt;/i&gt;)</translation>
+        <translation>Value of the &lt;b&gt;left&lt;/b&gt; shoulder of the visual narrowing&lt;br&gt;of the &quot;correction range&quot;&lt;br&gt;(&lt;i&gt;the right one follows in proportion&lt;/i&gt;)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Визуального сужения не происходит!&lt;/b&gt;&lt;br&gt;(&lt;i&gt;плечи диапазона коррекции соседних точек&lt;br&gt;слишком малы&lt;/i&gt;)</source>
@@ -1131,11 +1136,11 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Грубая настройка&lt;br&gt;значения текущей точки</source>
-        <translation>Coarse setting&lt;br&gt;of the current point's value</translation>
+        <translation>Coarse setting&lt;br&gt;of the current point&apos;s value</translation>
     </message>
     <message>
         <source>Точная настройка&lt;br&gt;значения текущей точки</source>
-        <translation>Fine setting&lt;br&gt;of the current point's value</translation>
+        <translation>Fine setting&lt;br&gt;of the current point&apos;s value</translation>
     </message>
     <message>
         <source>В LUT</source>
@@ -1143,7 +1148,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Зафиксировать&lt;/b&gt; изменения&lt;br&gt;в таблице основного окна&lt;br&gt;и &lt;b&gt;записать&lt;/b&gt; их в видеокарту&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+Сtrl+S&lt;/b&gt;&lt;/u&gt;</source>
-        <translation>&lt;b&gt;Commit&lt;/b&gt; the changes&lt;br&gt;to the main window's table&lt;br&gt;and &lt;b&gt;write&lt;/b&gt; them to the video card&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+Ctrl+S&lt;/b&gt;&lt;/u&gt;</translation>
+        <translation>&lt;b&gt;Commit&lt;/b&gt; the changes&lt;br&gt;to the main window&apos;s table&lt;br&gt;and &lt;b&gt;write&lt;/b&gt; them to the video card&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+Ctrl+S&lt;/b&gt;&lt;/u&gt;</translation>
     </message>
     <message>
         <source>Цв. простр.</source>
@@ -1151,7 +1156,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Гамма &lt;b&gt;LUT монитора&lt;/b&gt;</source>
-        <translation>Gamma of the &lt;b&gt;monitor's LUT&lt;/b&gt;</translation>
+        <translation>Gamma of the &lt;b&gt;monitor&apos;s LUT&lt;/b&gt;</translation>
     </message>
     <message>
         <source>LUT Mon:</source>
@@ -1159,7 +1164,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Гамма &lt;b&gt;LUT видеоадаптера&lt;/b&gt;</source>
-        <translation>Gamma of the &lt;b&gt;video card's LUT&lt;/b&gt;</translation>
+        <translation>Gamma of the &lt;b&gt;video card&apos;s LUT&lt;/b&gt;</translation>
     </message>
     <message>
         <source>LUT VA:</source>
@@ -1171,11 +1176,11 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Отразить&lt;/b&gt; график&lt;br&gt;гаммы LUT видеоадаптера</source>
-        <translation>&lt;b&gt;Mirror&lt;/b&gt; the gamma curve&lt;br&gt;of the video card's LUT</translation>
+        <translation>&lt;b&gt;Mirror&lt;/b&gt; the gamma curve&lt;br&gt;of the video card&apos;s LUT</translation>
     </message>
     <message>
         <source>Величина гаммы.&lt;br&gt;&lt;br&gt;Чувствительность и ширина слайдера&lt;br&gt;настраивается в экспертных настройках&lt;br&gt;&lt;b&gt;&lt;u&gt;(Ctrl+Alt+Z)&lt;/u&gt;&lt;/b&gt;</source>
-        <translation>Gamma value.&lt;br&gt;&lt;br&gt;The slider's sensitivity and width&lt;br&gt;are set in the expert settings&lt;br&gt;&lt;b&gt;&lt;u&gt;(Ctrl+Alt+Z)&lt;/u&gt;&lt;/b&gt;</translation>
+        <translation>Gamma value.&lt;br&gt;&lt;br&gt;The slider&apos;s sensitivity and width&lt;br&gt;are set in the expert settings&lt;br&gt;&lt;b&gt;&lt;u&gt;(Ctrl+Alt+Z)&lt;/u&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Гамма:</source>
@@ -1211,7 +1216,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Изменение &lt;b&gt;cветлоты уровня чёрного&lt;/b&gt; матрицы (&lt;i&gt;как её прирост&lt;/i&gt;)&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+L&lt;/b&gt;&lt;/u&gt; - установить фокус ввода на это поле</source>
-        <translation>Change the &lt;b&gt;lightness of the panel's black level&lt;/b&gt; (&lt;i&gt;as a gain&lt;/i&gt;)&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+L&lt;/b&gt;&lt;/u&gt; - move the input focus to this field</translation>
+        <translation>Change the &lt;b&gt;lightness of the panel&apos;s black level&lt;/b&gt; (&lt;i&gt;as a gain&lt;/i&gt;)&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+L&lt;/b&gt;&lt;/u&gt; - move the input focus to this field</translation>
     </message>
     <message>
         <source>Яркость:</source>
@@ -1219,7 +1224,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Изменение &lt;b&gt;яркости&lt;/b&gt; канала (&lt;i&gt;как её прирост&lt;/i&gt;)&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+R&lt;/b&gt;&lt;/u&gt; - установить фокус ввода на это поле</source>
-        <translation>Change the channel's &lt;b&gt;brightness&lt;/b&gt; (&lt;i&gt;as a gain&lt;/i&gt;)&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+R&lt;/b&gt;&lt;/u&gt; - move the input focus to this field</translation>
+        <translation>Change the channel&apos;s &lt;b&gt;brightness&lt;/b&gt; (&lt;i&gt;as a gain&lt;/i&gt;)&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+R&lt;/b&gt;&lt;/u&gt; - move the input focus to this field</translation>
     </message>
     <message>
         <source>Контраст:</source>
@@ -1227,7 +1232,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Изменение &lt;b&gt;контрастности&lt;/b&gt; канала (&lt;i&gt;как её прирост&lt;/i&gt;)&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+C&lt;/b&gt;&lt;/u&gt; - установить фокус ввода на это поле</source>
-        <translation>Change the channel's &lt;b&gt;contrast&lt;/b&gt; (&lt;i&gt;as a gain&lt;/i&gt;)&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+C&lt;/b&gt;&lt;/u&gt; - move the input focus to this field</translation>
+        <translation>Change the channel&apos;s &lt;b&gt;contrast&lt;/b&gt; (&lt;i&gt;as a gain&lt;/i&gt;)&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+C&lt;/b&gt;&lt;/u&gt; - move the input focus to this field</translation>
     </message>
     <message>
         <source>Выберите канал:</source>
@@ -1299,11 +1304,11 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Ошибка при заполнении внутреннего массива окна визуальной коррекции данными из таблицы основного окна</source>
-        <translation>Error filling the visual correction window's internal array from the main window's table</translation>
+        <translation>Error filling the visual correction window&apos;s internal array from the main window&apos;s table</translation>
     </message>
     <message>
         <source>Ошибка при построении графиков основного окна из внутреннего массива окна визуальной коррекции</source>
-        <translation>Error drawing the main window's curves from the visual correction window's internal array</translation>
+        <translation>Error drawing the main window&apos;s curves from the visual correction window&apos;s internal array</translation>
     </message>
     <message>
         <source>Ошибка в 1 части функции SelectPoint2(): </source>
@@ -1330,28 +1335,28 @@ With the Perceptual intent it has no visible effect.</translation>
         <translation>Error in part 6 of SelectPoint2(): </translation>
     </message>
     <message>
-        <source>В 1 части функции "SelectPoint2()" произошло исключение: </source>
-        <translation>An exception occurred in part 1 of "SelectPoint2()": </translation>
+        <source>В 1 части функции &quot;SelectPoint2()&quot; произошло исключение: </source>
+        <translation>An exception occurred in part 1 of &quot;SelectPoint2()&quot;: </translation>
     </message>
     <message>
-        <source>Во 2 части функции "SelectPoint2()" произошло исключение: </source>
-        <translation>An exception occurred in part 2 of "SelectPoint2()": </translation>
+        <source>Во 2 части функции &quot;SelectPoint2()&quot; произошло исключение: </source>
+        <translation>An exception occurred in part 2 of &quot;SelectPoint2()&quot;: </translation>
     </message>
     <message>
-        <source>В 3 части функции "SelectPoint2()" произошло исключение: </source>
-        <translation>An exception occurred in part 3 of "SelectPoint2()": </translation>
+        <source>В 3 части функции &quot;SelectPoint2()&quot; произошло исключение: </source>
+        <translation>An exception occurred in part 3 of &quot;SelectPoint2()&quot;: </translation>
     </message>
     <message>
-        <source>В 4 части функции "SelectPoint2()" произошло исключение: </source>
-        <translation>An exception occurred in part 4 of "SelectPoint2()": </translation>
+        <source>В 4 части функции &quot;SelectPoint2()&quot; произошло исключение: </source>
+        <translation>An exception occurred in part 4 of &quot;SelectPoint2()&quot;: </translation>
     </message>
     <message>
-        <source>В 5 части функции "SelectPoint2()" произошло исключение: </source>
-        <translation>An exception occurred in part 5 of "SelectPoint2()": </translation>
+        <source>В 5 части функции &quot;SelectPoint2()&quot; произошло исключение: </source>
+        <translation>An exception occurred in part 5 of &quot;SelectPoint2()&quot;: </translation>
     </message>
     <message>
-        <source>В 6 части функции "SelectPoint2()" произошло исключение: </source>
-        <translation>An exception occurred in part 6 of "SelectPoint2()": </translation>
+        <source>В 6 части функции &quot;SelectPoint2()&quot; произошло исключение: </source>
+        <translation>An exception occurred in part 6 of &quot;SelectPoint2()&quot;: </translation>
     </message>
     <message>
         <source>, ValueIndex =%1</source>
@@ -1383,7 +1388,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>%1&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+%2&lt;/b&gt;&lt;/u&gt;&lt;br&gt; &lt;br&gt;При нажатии правой кнопкой мыши используется тестовая таблица канала яркости (&lt;u&gt;Shift+Alt+%2&lt;/u&gt;)</source>
-        <translation>%1&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+%2&lt;/b&gt;&lt;/u&gt;&lt;br&gt; &lt;br&gt;A right click uses the brightness channel's test table (&lt;u&gt;Shift+Alt+%2&lt;/u&gt;)</translation>
+        <translation>%1&lt;br&gt; &lt;br&gt;&lt;u&gt;&lt;b&gt;Shift+%2&lt;/b&gt;&lt;/u&gt;&lt;br&gt; &lt;br&gt;A right click uses the brightness channel&apos;s test table (&lt;u&gt;Shift+Alt+%2&lt;/u&gt;)</translation>
     </message>
     <message>
         <source>Закрыть панель&lt;br&gt;дополнительных инструментов</source>
@@ -1391,7 +1396,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Видеокарта монитора %1 не приняла LUT окна визуальной коррекции</source>
-        <translation>The video card of monitor %1 did not accept the visual correction window's LUT</translation>
+        <translation>The video card of monitor %1 did not accept the visual correction window&apos;s LUT</translation>
     </message>
 </context>
 <context>
@@ -1424,12 +1429,12 @@ With the Perceptual intent it has no visible effect.</translation>
         <translation>Could not read the LUT of monitor %1 (%2, %3): the video card returned error %4</translation>
     </message>
     <message>
-        <source>Не удалось корректно прочитать файл "%1": %2</source>
-        <translation>Could not read the file "%1" correctly: %2</translation>
+        <source>Не удалось корректно прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot; correctly: %2</translation>
     </message>
     <message>
-        <source>Не удалось корректно записать файл "%1"</source>
-        <translation>Could not write the file "%1" correctly</translation>
+        <source>Не удалось корректно записать файл &quot;%1&quot;</source>
+        <translation>Could not write the file &quot;%1&quot; correctly</translation>
     </message>
     <message>
         <source>инструмент коррекции не установлен</source>
@@ -1503,7 +1508,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Введите сюда полное &lt;b&gt;имя файла&lt;/b&gt; для автозагрузки, или найдите его кнопкой справа, и нажмите «Заменить»</source>
-        <translation>Enter the full &lt;b&gt;file name&lt;/b&gt; to autoload here, or find it with the button on the right, and press "Replace"</translation>
+        <translation>Enter the full &lt;b&gt;file name&lt;/b&gt; to autoload here, or find it with the button on the right, and press &quot;Replace&quot;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Найти&lt;/b&gt; файл&lt;br&gt;для автозагрузки...</source>
@@ -1623,7 +1628,7 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
     <message>
         <source>Границы окон на этой платформе рисует оконный менеджер,&lt;br&gt;а не стиль программы: настройка не действует</source>
-        <translation>On this platform the window manager draws window borders,&lt;br&gt;not the program's style: this setting has no effect</translation>
+        <translation>On this platform the window manager draws window borders,&lt;br&gt;not the program&apos;s style: this setting has no effect</translation>
     </message>
     <message>
         <source>Выбор стиля:</source>
@@ -1831,18 +1836,18 @@ With the Perceptual intent it has no visible effect.</translation>
     <message>
         <source>Это не файл с автоточками: 
 
-"%1"</source>
+&quot;%1&quot;</source>
         <translation>This is not an autopoint file: 
 
-"%1"</translation>
+&quot;%1&quot;</translation>
     </message>
     <message>
         <source>Ошибка чтения данных из файла автоточек
 
-"%1"</source>
+&quot;%1&quot;</source>
         <translation>Error reading data from the autopoint file
 
-"%1"</translation>
+&quot;%1&quot;</translation>
     </message>
     <message>
         <source>Точка %2 в строке %1 файла автоточек вне кривой (0..255); строка пропущена</source>
@@ -1949,22 +1954,32 @@ found:</translation>
         <translation>The LIGHT curve leaves the straight line but never drops below it</translation>
     </message>
     <message>
-        <source>Не могу прочитать файл профиля выгибания теней и светов<byte value="xd" />
-"%1":<byte value="xd" />
-<byte value="xd" />
-%2<byte value="xd" />
-<byte value="xd" />
+        <source>Не могу прочитать файл профиля выгибания теней и светов<byte value="xd"/>
+&quot;%1&quot;:<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
 Профиль не загружен</source>
-        <translation>Cannot read the shadow and highlight template file</translation>
+        <translation>Cannot read the shadow and highlight template file<byte value="xd"/>
+&quot;%1&quot;:<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+The template was not loaded</translation>
     </message>
     <message>
-        <source>Ошибка формата данных в файле профиля выгибания теней и светов<byte value="xd" />
-"%1":<byte value="xd" />
-<byte value="xd" />
-%2<byte value="xd" />
-<byte value="xd" />
+        <source>Ошибка формата данных в файле профиля выгибания теней и светов<byte value="xd"/>
+&quot;%1&quot;:<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
 Профиль не загружен</source>
-        <translation>Data format error in the shadow and highlight template file</translation>
+        <translation>Data format error in the shadow and highlight template file<byte value="xd"/>
+&quot;%1&quot;:<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+The template was not loaded</translation>
     </message>
 </context>
 <context>
@@ -1975,7 +1990,7 @@ found:</translation>
     </message>
     <message>
         <source>Метки полосок тестовых таблиц&lt;br&gt;&lt;i&gt;Метки визуального сужения «Диапазона коррекции»&lt;br&gt;не должны выходить за рамки этих меток.&lt;/i&gt;</source>
-        <translation>Stripe marks of the test tables&lt;br&gt;&lt;i&gt;The marks of the visual narrowing of the "correction range"&lt;br&gt;should stay within these marks.&lt;/i&gt;</translation>
+        <translation>Stripe marks of the test tables&lt;br&gt;&lt;i&gt;The marks of the visual narrowing of the &quot;correction range&quot;&lt;br&gt;should stay within these marks.&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Пипетка (I)</source>

@@ -24,6 +24,25 @@ struct Message
     bool finished = false;
 };
 
+// The element's text, with the characters lupdate writes as <byte value="xd"/> put back.
+QString elementText(QXmlStreamReader& xml)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == QLatin1String("byte"))
+                text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16));
+        } else if (xml.isEndElement())
+            --depth;
+    }
+    return text;
+}
+
 std::vector<Message> readTs(const QString& path)
 {
     QFile file(path);
@@ -38,15 +57,15 @@ std::vector<Message> readTs(const QString& path)
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
+            context = elementText(xml);
         else if (xml.name() == QLatin1String("message"))
             message = Message{context, {}, {}, true};
         else if (xml.name() == QLatin1String("source"))
-            message.source = xml.readElementText();
+            message.source = elementText(xml);
         else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             message.finished = type.isEmpty();
-            message.translation = xml.readElementText();
+            message.translation = elementText(xml);
             if (type != QLatin1String("obsolete") && type != QLatin1String("vanished"))
                 messages.push_back(message);
         }
