@@ -73,6 +73,9 @@ HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
     connect(m_view, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
+    // The buttons float over a strip of the page's own colour above the text, never over it.
+    m_view->setViewportMargins(0, m_back->sizeHint().height() + 8, 0, 0);
+    m_view->setStyleSheet(QStringLiteral("QTextBrowser { background: #ffffe8; color: #1a1a1a; }"));
     home();
 }
 
