@@ -19,6 +19,7 @@ class HelpBrowser : public QTextBrowser
 {
 public:
     using QTextBrowser::QTextBrowser;
+    void setTopMargin(int margin) { setViewportMargins(0, margin, 0, 0); }
     QVariant loadResource(int type, const QUrl& name) override
     {
         if (type == QTextDocument::HtmlResource) {
@@ -74,7 +75,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
     // The buttons float over a strip of the page's own colour above the text, never over it.
-    m_view->setViewportMargins(0, m_back->sizeHint().height() + 8, 0, 0);
+    static_cast<HelpBrowser*>(m_view)->setTopMargin(m_back->sizeHint().height() + 8);
     m_view->setStyleSheet(QStringLiteral("QTextBrowser { background: #ffffe8; color: #1a1a1a; }"));
     home();
 }
