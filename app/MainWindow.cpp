@@ -13,7 +13,12 @@
 #include "LutTableHeader.h"
 #include "LutTableText.h"
 #include "ProgramVersion.h"
-#include "QtTranslations.h"
+#include "HelpWindow.h"
+#include "LanguageFiles.h"
+#include "LanguageIdentifier.h"
+#include "MainWindowKeys.h"
+#include "ShownLanguage.h"
+#include "VersionsDialog.h"
 #include "Skins.h"
 #include "TabControls.h"
 #include "TextRules.h"
@@ -150,6 +155,69 @@ void MainWindow::WriteMainFormCaption()
     setWindowTitle(ProgramVersion::current().caption());
 }
 
+void MainWindow::applyLanguage(LanguageChoice choice)
+{
+    // A file that cannot be loaded leaves the texts as they are, without a word.
+    LanguageFiles::load(showsRussian(choice, environmentMessagesLanguage()),
+                        QString::fromStdString(m_paths.programFolder));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void MainWindow::retranslateUi()
+{
+    // The texts from tr() are translated again by LanguageFiles; these are built here.
+    WriteMainFormCaption();
+    for (int tab = 0; tab < m_ui->MonitorTabs->count(); ++tab)
+        m_ui->MonitorTabs->setTabText(tab, CoreTexts::monitorTab(tab + 1));
+    m_ui->NameMonitor->setPlaceholderText(m_monitors.count() == 0 ? tr("Мониторы не найдены") : QString());
+    if (m_monitors.contains(m_newTab)) {
+        const TMyMonitor& monitor = m_monitors[m_newTab];
+        m_ui->NameVideocard->setToolTip(CoreTexts::videocardHint(m_newTab + 1, monitor.NameVideocard));
+        m_ui->NameMonitor->setToolTip(CoreTexts::monitorHint(m_newTab + 1, monitor.NameMonitor));
+    }
+    m_ui->ComboColorSpace->setToolTip(ColorSpaceBox::hint(m_colorSpaces, m_colorSpaceEntry, QLocale()));
+}
+
+void MainWindow::helpButtonPressed(bool pressed)
+{
+    if (!pressed) {
+        if (m_help)
+            m_help->close();
+        return;
+    }
+    if (!m_help) {
+        m_help = new HelpWindow(this);
+        connect(m_help, &HelpWindow::closing, this, [this](const QRect& geometry) {
+            m_helpGeometry = geometry;
+            const QSignalBlocker block(m_ui->ButtonHelp);
+            m_ui->ButtonHelp->setChecked(false);
+        });
+        if (!m_helpGeometry.isEmpty())
+            m_help->setGeometry(m_helpGeometry);
+        else {
+            // Below the main window, as wide as it.
+            const QRect frame = frameGeometry();
+            m_help->resize(frame.width(), m_help->height());
+            m_help->move(frame.left(), frame.top() + frame.height());
+        }
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void MainWindow::showVersions()
+{
+    VersionsDialog dialog(this);
+    dialog.exec();
+}
+
 void MainWindow::setUpTable()
 {
     QTableView* view = m_ui->LutTable;
@@ -233,20 +301,22 @@ void MainWindow::setUpActions()
         });
         addAction(action);
     };
-    command({QKeySequence("Shift+Ctrl+O")}, m_ui->ButtonFromLUT, [this] { fromLutPressed(false); });
-    command({QKeySequence("Shift+Ctrl+Alt+O")}, m_ui->ButtonFromLUT, [this] { fromLutPressed(true); });
-    command({QKeySequence("Shift+Ctrl+S")}, m_ui->ButtonToLUT, [this] { toLutPressed(); });
-    command({QKeySequence("Ctrl+Alt+R")}, m_ui->ButtonReset, [this] { resetPressed(); });
-    command({QKeySequence("Ctrl+O")}, m_ui->ButtonFromFile, [this] { fromFilePressed(); });
-    command({QKeySequence("Ctrl+S")}, m_ui->ButtonToFile, [this] { toFilePressed(); });
-    command({QKeySequence("Alt+P")}, m_ui->ButtonSettings, [this] { m_ui->ButtonSettings->toggle(); });
-    command({QKeySequence("Ctrl+H"), QKeySequence("Alt+H"), QKeySequence("F1")}, m_ui->ButtonHelp,
-            [this] { m_ui->ButtonHelp->toggle(); });
-    command({QKeySequence("Ctrl+Alt+W")}, nullptr, [this] { emit loadAutoloadFilesRequested(); });
-    command({QKeySequence("Shift+Ctrl+Alt+I")}, nullptr, [this] { refreshMonitorList(true); });
-    command({QKeySequence("Ctrl+F1")}, nullptr, [this] { emit aboutRequested(); });
+    command(keysOf(MainWindowCommand::FromLut), m_ui->ButtonFromLUT, [this] { fromLutPressed(false); });
+    command(keysOf(MainWindowCommand::FromLutCyclic), m_ui->ButtonFromLUT, [this] { fromLutPressed(true); });
+    command(keysOf(MainWindowCommand::ToLut), m_ui->ButtonToLUT, [this] { toLutPressed(); });
+    command(keysOf(MainWindowCommand::Reset), m_ui->ButtonReset, [this] { resetPressed(); });
+    command(keysOf(MainWindowCommand::FromFile), m_ui->ButtonFromFile, [this] { fromFilePressed(); });
+    command(keysOf(MainWindowCommand::ToFile), m_ui->ButtonToFile, [this] { toFilePressed(); });
+    command(keysOf(MainWindowCommand::Settings), m_ui->ButtonSettings, [this] { m_ui->ButtonSettings->toggle(); });
+    command(keysOf(MainWindowCommand::Help), m_ui->ButtonHelp, [this] { m_ui->ButtonHelp->toggle(); });
+    command(keysOf(MainWindowCommand::LoadAutoload), nullptr, [this] { emit loadAutoloadFilesRequested(); });
+    command(keysOf(MainWindowCommand::TestTabs), nullptr, [this] { refreshMonitorList(true); });
+    command(keysOf(MainWindowCommand::Versions), nullptr, [this] {
+        emit aboutRequested();
+        showVersions();
+    });
     // "Выделить всё": the whole text of a text field; in the table, all its cells.
-    command({QKeySequence("Ctrl+A")}, nullptr, [] {
+    command(keysOf(MainWindowCommand::SelectAll), nullptr, [] {
         QWidget* focus = QApplication::focusWidget();
         if (auto* edit = qobject_cast<QLineEdit*>(focus))
             edit->selectAll();
@@ -275,6 +345,7 @@ void MainWindow::connectControls()
     });
     connect(m_ui->ButtonSettings, &QToolButton::toggled, this, &MainWindow::settingsButtonToggled);
     connect(m_ui->ButtonHelp, &QToolButton::toggled, this, &MainWindow::helpButtonToggled);
+    connect(m_ui->ButtonHelp, &QToolButton::toggled, this, &MainWindow::helpButtonPressed);
 
     QComboBox* box = m_ui->ComboColorSpace;
     box->setCompleter(nullptr); // typed text stays as typed: it may be a gamma value
@@ -320,7 +391,7 @@ void MainWindow::subscribeToSettings()
         notify.axesChanged.subscribe([this](bool on) { m_ui->Chart->setAxesVisible(on); }));
     m_settingsSubscriptions.push_back(notify.hintsChanged.subscribe([this](bool on) { m_hints = on; }));
     m_settingsSubscriptions.push_back(
-        notify.languageChanged.subscribe([](LanguageChoice choice) { QtTranslations::apply(choice); }));
+        notify.languageChanged.subscribe([this](LanguageChoice choice) { applyLanguage(choice); }));
     m_settingsSubscriptions.push_back(notify.settingsFolderChanged.subscribe(
         [this](const std::string& folder) { m_errorLog = ErrorLog(folder); }));
     m_settingsSubscriptions.push_back(notify.mainWindowPlacementRead.subscribe([this] { applyPlacement(); }));
@@ -1174,6 +1245,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         monitor.dc.reset();
     // The window still closes when the settings cannot be written: the user has been told.
     SaveSettings();
+    if (m_help)
+        m_help->close();
     event->accept();
 }
 

@@ -17,6 +17,8 @@
 #include "correction/CorrectionTool.h"
 #include "correction/MonitorWindows.h"
 
+#include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -28,6 +30,8 @@ class MainWindow;
 }
 
 namespace rampello {
+
+class HelpWindow;
 
 class MainWindow : public QWidget
 {
@@ -156,8 +160,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Loads the language file of the choice; the windows then retranslate themselves.
+    void applyLanguage(LanguageChoice choice);
+    // The texts this window builds itself (caption, monitor tabs, hints with names in them).
+    void retranslateUi();
+    // The help button: pressed opens the help window (where it was last in this run, else below
+    // this window), released closes it.
+    void helpButtonPressed(bool pressed);
+    // Ctrl+F1: the versions box.
+    void showVersions();
+
     void setUpTable();
     void setUpActions();
     void connectControls();
@@ -213,6 +228,8 @@ private:
     QString m_calibrationFolder;     // where the calibration dialogs start; at first the desktop's
     QString m_calibrationFile;       // the calibration last exported
     std::vector<std::string> m_creationMessages;
+    QPointer<HelpWindow> m_help; // FormHelp
+    QRect m_helpGeometry;        // where the help window was when it last closed in this run
     std::vector<Subscription> m_settingsSubscriptions; // ended before the widgets they touch go
 };
 

@@ -230,13 +230,11 @@ QWidget* SettingsDialog::buildMainWindowPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    SettingsModel& model = m_main.settings();
 
     m_checkMemPos = checkBox(tr("Запоминать размер и положение окна приложения"), "CheckMemPos");
     m_checkIniDir =
         checkBox(tr("Хранить настройки и логи в папке программы (нужны права на запись)"), "CheckIniDir");
-    setHint(m_checkIniDir, tr("Иначе настройки и логи хранятся в папке пользователя<br>%1")
-                               .arg(QString::fromStdString(model.folder().perUserFolder()).toHtmlEscaped()));
+    setIniDirHint();
     m_checkHints = checkBox(tr("Включить подсказки"), "CheckHints");
     m_checkSkins = checkBox(tr("Включить стили"), "CheckSkins");
     m_checkExtendedBorders = checkBox(tr("Включить расширенный стиль границ окон"), "CheckExtendedBorders");
@@ -382,24 +380,51 @@ QWidget* SettingsDialog::buildLanguagePage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    const QString later = tr("Переключение языка появится в следующей версии программы; до тех пор "
-                             "программа говорит по-русски");
-    auto* note = named(new QLabel(later), "LanguageNote");
-    note->setWordWrap(true);
-    const std::pair<QString, const char*> buttons[] = {
-        {tr("Автоопределение (autodetect)"), "RadioLanguageAuto"},
-        {tr("Русский"), "RadioLanguageRussian"},
-        {tr("English"), "RadioLanguageEnglish"}};
-    for (const auto& [caption, name] : buttons) {
-        auto* button = named(new QRadioButton(caption), name);
-        button->setEnabled(false);
-        button->setToolTip(later);
-        button->setChecked(std::string_view(name) == "RadioLanguageAuto");
-        layout->addWidget(button);
+    const struct
+    {
+        QString caption;
+        const char* name;
+        QString hint;
+        LanguageChoice choice;
+    } buttons[] = {
+        {tr("Автоопределение (autodetect)"), "RadioLanguageAuto",
+         tr("Язык по языку системы<br>Language of the system"), LanguageChoice::Automatic},
+        {tr("Русский"), "RadioLanguageRussian", tr("Язык для приложения - <b>русский</b>"), LanguageChoice::Russian},
+        {tr("English"), "RadioLanguageEnglish", tr("Language for the application - <b>English</b>"),
+         LanguageChoice::English}};
+    for (const auto& button : buttons) {
+        auto* radio = named(new QRadioButton(button.caption), button.name);
+        setHint(radio, button.hint);
+        m_languageButtons[size_t(button.choice)] = radio;
+        const LanguageChoice choice = button.choice;
+        // The language changes at once: every open window takes it.
+        connect(radio, &QRadioButton::toggled, this, [this, choice](bool on) {
+            if (on && !m_filling)
+                m_main.settings().setLanguage(choice);
+        });
+        layout->addWidget(radio);
     }
-    layout->addWidget(note);
     layout->addStretch();
+    m_languageSubscription = m_main.settings().notify.languageChanged.subscribe([this](LanguageChoice choice) {
+        const QSignalBlocker block(m_languageButtons[size_t(choice)]);
+        m_languageButtons[size_t(choice)]->setChecked(true);
+    });
     return page;
+}
+
+void SettingsDialog::setIniDirHint()
+{
+    setHint(m_checkIniDir,
+            tr("Иначе настройки и логи хранятся в папке пользователя<br>%1")
+                .arg(QString::fromStdString(m_main.settings().folder().perUserFolder()).toHtmlEscaped()));
+}
+
+void SettingsDialog::changeEvent(QEvent* event)
+{
+    // The texts from tr() are translated again by LanguageFiles; this hint holds a folder.
+    if (event->type() == QEvent::LanguageChange && m_checkIniDir)
+        setIniDirHint();
+    QDialog::changeEvent(event);
 }
 
 void SettingsDialog::connectMainWindow()
@@ -617,6 +642,7 @@ void SettingsDialog::showOptions()
     m_checkForceLoad->setChecked(model.loader.RampwardenForceLoad);
     m_checkDifferences->setChecked(model.loader.Differences);
 
+    m_languageButtons[size_t(model.language())]->setChecked(true);
     m_checkMemPos->setChecked(model.MemPos);
     m_checkIniDir->setChecked(model.IniDir());
     m_checkHints->setChecked(model.Hints());

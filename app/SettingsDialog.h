@@ -8,6 +8,8 @@
 #include "Notification.h"
 
 #include <QDialog>
+
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,8 +73,10 @@ public:
 
 protected:
     void done(int result) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void setIniDirHint();
     QWidget* buildAutoloadPage();
     QWidget* buildMainWindowPage();
     QWidget* buildToolWindowsPage();
@@ -132,6 +136,8 @@ private:
     QCheckBox* m_checkMemPosTests = nullptr;
     QSpinBox* m_spinWidth = nullptr;
     QSpinBox* m_spinHeight = nullptr;
+    std::array<QRadioButton*, 3> m_languageButtons{}; // by LanguageChoice
+    Subscription m_languageSubscription;
     QRadioButton* m_radioInside = nullptr;
     QRadioButton* m_radioSeparate = nullptr;
 };

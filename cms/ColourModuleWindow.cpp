@@ -19,7 +19,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -189,7 +191,13 @@ ColourModuleWindow::ColourModuleWindow(QWidget* tool, Host host)
     m_tabs->setObjectName("PagesTransform");
     m_tabs->addTab(buildPage(0), tr("Трансформация 1"));
     m_tabs->addTab(buildPage(1), tr("Трансформация 2"));
-    layout->addWidget(m_tabs);
+    // On a small screen (640 by 450 at a scale of 2) the pages scroll; "Применить" stays in view.
+    m_scroll = new QScrollArea;
+    m_scroll->setObjectName("ModuleScroll");
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_tabs);
+    layout->addWidget(m_scroll);
 
     auto* strip = new QHBoxLayout;
     m_enable[0] = new QCheckBox(tr("Включить трансформацию 1"));
@@ -570,12 +578,18 @@ void ColourModuleWindow::profileChosen(int pageIndex, bool input)
         return;
     }
     if (link) {
-        QMessageBox::warning(
-            this, windowTitle(),
-            tr("Профиль связи с устройством может быть установлен только вместо входного профиля!"));
+        warnOnTop(tr("Профиль связи с устройством может быть установлен только вместо входного профиля!"));
         group.profiles->setCurrentIndex(-1);
         group.profiles->setToolTip(profileListHint({}));
     }
+}
+
+void ColourModuleWindow::warnOnTop(const QString& text)
+{
+    // The window stays on top: a box of its own that did not would open behind it.
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
 }
 
 void ColourModuleWindow::fromOutClicked()
@@ -583,9 +597,8 @@ void ColourModuleWindow::fromOutClicked()
     Page& second = m_pages[1];
     if (second.fromOut->isChecked() && m_pages[0].output.box->isHidden()) {
         second.fromOut->setChecked(false);
-        QMessageBox::warning(this, windowTitle(),
-                             tr("В трансформации 1 выбран связующий профиль, поэтому профиль на выходе там "
-                                "отсутствует"));
+        warnOnTop(tr("В трансформации 1 выбран связующий профиль, поэтому профиль на выходе там "
+                     "отсутствует"));
     }
     const bool own = !second.fromOut->isChecked();
     ProfileGroup& group = second.input;
@@ -688,10 +701,23 @@ void ColourModuleWindow::showEvent(QShowEvent* event)
     if (!m_filled) {
         m_filled = true;
         fillControls();
-        // Fixed height, at least the designed width.
+        // Fixed height, at least the designed width; on a monitor smaller than that, the
+        // monitor's size less the title bar, and the pages scroll.
         adjustSize();
-        setFixedHeight(sizeHint().height());
-        setMinimumWidth(sizeHint().width());
+        const QSize pages = m_tabs->sizeHint();
+        const QSize around = sizeHint() - m_scroll->sizeHint();
+        QSize wanted(around.width() + pages.width(), around.height() + pages.height());
+        const QRect monitor = m_host.monitorArea ? m_host.monitorArea() : QRect();
+        if (monitor.isValid()) {
+            const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            if (wanted.height() > monitor.height() - titleBar)
+                wanted = QSize(wanted.width() + scrollBar, monitor.height() - titleBar);
+            wanted.setWidth(std::min(wanted.width(), monitor.width()));
+        }
+        setFixedHeight(wanted.height());
+        setMinimumWidth(wanted.width());
+        resize(wanted);
         for (Page& page : m_pages)
             for (QComboBox* classes : {page.input.classes, page.output.classes})
                 widenDropDown(classes);
@@ -716,7 +742,11 @@ void ColourModuleWindow::changeEvent(QEvent* event)
         profileChosen(1, true);
         profileChosen(1, false);
     } else if (event->type() == QEvent::LanguageChange) {
+        // The list texts are translated in place (their selections stay); these hints are built.
         LoadHintsToPerformance();
+        for (Page& page : m_pages)
+            for (ProfileGroup* group : {&page.input, &page.output})
+                group->profiles->setToolTip(profileListHint(selectedPath(group->profiles)));
     }
     QWidget::changeEvent(event);
 }

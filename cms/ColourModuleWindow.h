@@ -24,6 +24,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace rampello {
@@ -107,6 +108,7 @@ private:
     void fillControls();
     void profileChosen(int pageIndex, bool input);
     void fromOutClicked();
+    void warnOnTop(const QString& text);
     void selectAllToggled(ProfileGroup& group);
     void editFolders(QPushButton* button);
     void adaptationFollowsIntent(Page& page);
@@ -119,6 +121,7 @@ private:
     std::array<QCheckBox*, 2> m_enable{};
     QPushButton* m_apply = nullptr;
     QTabWidget* m_tabs = nullptr;
+    QScrollArea* m_scroll = nullptr;
     bool m_filled = false;
     bool m_stored = false;
 };

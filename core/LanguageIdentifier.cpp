@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace rampello {
 namespace {
@@ -78,6 +79,34 @@ bool isRussianGroupLanguage(int identifier)
                                           1062, 1063, 1064, 1067, 1079, 1087, 1088, 1090,  1104,
                                           2073, 2092, 2115, 2128, 3098, 6170, 7194, 10266, 12314};
     return std::ranges::find(kGroup, identifier) != kGroup.end();
+}
+
+int posixLocaleLanguage(std::string_view locale)
+{
+    const size_t modifierAt = locale.find('@');
+    const std::string_view modifier = modifierAt == std::string_view::npos ? std::string_view() : locale.substr(modifierAt + 1);
+    locale = locale.substr(0, std::min(locale.find('.'), modifierAt));
+    const size_t territoryAt = locale.find('_');
+    const std::string_view language = locale.substr(0, territoryAt);
+    const std::string_view territory =
+        territoryAt == std::string_view::npos ? std::string_view() : locale.substr(territoryAt + 1);
+    if (language.empty() || language == "C" || language == "POSIX")
+        return kUnspecifiedLanguage;
+    const std::string_view script = modifier == "latin" ? "Latn" : modifier == "cyrillic" ? "Cyrl" : "";
+    return languageIdentifier(language, script, territory);
+}
+
+int messagesLanguage(const char* lcAll, const char* lcMessages, const char* lang)
+{
+    for (const char* name : {lcAll, lcMessages, lang})
+        if (name && *name)
+            return posixLocaleLanguage(name);
+    return kUnspecifiedLanguage;
+}
+
+int environmentMessagesLanguage()
+{
+    return messagesLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
 } // namespace rampello

@@ -19,4 +19,15 @@ int languageIdentifier(std::string_view language, std::string_view script, std::
 // True for the 27 identifiers whose users get the Russian texts; everyone else gets English.
 bool isRussianGroupLanguage(int identifier);
 
+// The identifier of a POSIX locale name ("uk_UA.UTF-8", "sr_RS@latin", "de"): language,
+// territory, and the script from a "@latin" or "@cyrillic" modifier. "C", "POSIX" and empty
+// names give kUnspecifiedLanguage.
+int posixLocaleLanguage(std::string_view locale);
+
+// The identifier of the language messages are shown in: the first set of LC_ALL, LC_MESSAGES
+// and LANG, as the C library takes them (null or empty: not set).
+int messagesLanguage(const char* lcAll, const char* lcMessages, const char* lang);
+// The same from this process's environment.
+int environmentMessagesLanguage();
+
 } // namespace rampello

@@ -1079,6 +1079,14 @@ void CorrectionWindow::updateChannelHints()
     }
 }
 
+void CorrectionWindow::changeEvent(QEvent* event)
+{
+    // The texts from tr() are translated again by LanguageFiles; the channel hints are built here.
+    if (event->type() == QEvent::LanguageChange)
+        updateChannelHints();
+    QWidget::changeEvent(event);
+}
+
 void CorrectionWindow::setExtraPanelOpen(bool open)
 {
     if (open == m_extraPanel->isVisible())

@@ -26,19 +26,11 @@ SplineFitWindow::SplineFitWindow(QWidget* owner, Host host)
     m_smoothing->setObjectName("SliderSmoothing");
     m_smoothing->setRange(0, kSmoothingMaximum);
     m_smoothing->setValue(30);
-    m_smoothing->setToolTip(tr("Степень сглаживания кривой.<br><br>") + "\n" +
-                            tr("При проблемах с производительностью уменьшите значение нижнего ползунка."));
     m_degreeFreedom = new QSlider(Qt::Horizontal);
     m_degreeFreedom->setObjectName("SliderDegreeFreedom");
     m_degreeFreedom->setRange(kDegreeFreedomMinimum, kMaximumDegreeFreedomAllPoints);
     m_degreeFreedom->setValue(256);
-    m_degreeFreedom->setToolTip(
-        tr("Сила притяжения точек сглаженной кривой к первичным точкам.<br><br>") + "\n" +
-        tr("Уменьшите при проблемах с производительностью (кнопка слева сразу сбрасывает значение к "
-           "максимальной производительности).<br><br>") +
-        "\n" +
-        tr("Увеличите для повышения точности расчёта и близости к первичным точкам (максимальное "
-           "значение = Кол-во точек * 3)."));
+    setHints();
 
     auto* smoothingLabel = new QLabel(tr("Степень сглаживания (0...6):"));
     smoothingLabel->setBuddy(m_smoothing);
@@ -94,6 +86,26 @@ SplineFitWindow::SplineFitWindow(QWidget* owner, Host host)
     setMinimumWidth(300);
     resize(300, sizeHint().height());
     setFixedHeight(sizeHint().height());
+}
+
+void SplineFitWindow::setHints()
+{
+    m_smoothing->setToolTip(tr("Степень сглаживания кривой.<br><br>") + "\n" +
+                            tr("При проблемах с производительностью уменьшите значение нижнего ползунка."));
+    m_degreeFreedom->setToolTip(
+        tr("Сила притяжения точек сглаженной кривой к первичным точкам.<br><br>") + "\n" +
+        tr("Уменьшите при проблемах с производительностью (кнопка слева сразу сбрасывает значение к "
+           "максимальной производительности).<br><br>") +
+        "\n" +
+        tr("Увеличите для повышения точности расчёта и близости к первичным точкам (максимальное "
+           "значение = Кол-во точек * 3)."));
+}
+
+void SplineFitWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setHints();
+    QWidget::changeEvent(event);
 }
 
 void SplineFitWindow::showEvent(QShowEvent* event)

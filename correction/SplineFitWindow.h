@@ -48,8 +48,10 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void setHints();
     void sliderMoved();
     void runFit();
     void finish(); // "OK" and Esc: the pending fit, then close

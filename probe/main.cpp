@@ -3,6 +3,8 @@
 
 #include "BusNames.h"
 #include "DisplayGamma.h"
+#include "LanguageFiles.h"
+#include "LanguageIdentifier.h"
 #include "LutSource.h"
 #include "OwnerScreens.h"
 #include "PointerSpeed.h"
@@ -47,6 +49,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Pixlupe"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Russian for the Russian group of languages, else English, as the system's locale says.
+    LanguageFiles::load(isRussianGroupLanguage(environmentMessagesLanguage()),
+                        QApplication::applicationDirPath() + QLatin1Char('/'));
     loadProbeResources();
     // The built-in skin, always on.
     QFile skin(QStringLiteral(":/skins/Cold (internal).qss"));

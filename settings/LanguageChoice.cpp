@@ -1,4 +1,5 @@
 #include "LanguageChoice.h"
+#include "ShownLanguage.h"
 
 #include "LanguageIdentifier.h"
 
@@ -22,6 +23,13 @@ int32_t localeOf(LanguageChoice choice)
         break;
     }
     return kEnglishLanguage;
+}
+
+bool showsRussian(LanguageChoice choice, int messagesLanguage)
+{
+    if (choice == LanguageChoice::Automatic)
+        return isRussianGroupLanguage(messagesLanguage);
+    return choice == LanguageChoice::Russian;
 }
 
 } // namespace rampello

@@ -8,9 +8,11 @@
 #include "CalibrationFiles.h"
 #include "CorrectionToolPart.h"
 #include "CurveFileDialogs.h"
+#include "HelpWindow.h"
+#include "LanguageFiles.h"
+#include "SettingsDialog.h"
 #include "LutChart.h"
 #include "ProgramParts.h"
-#include "QtTranslations.h"
 #include "RowName.h"
 #include "SimulatedDisplays.h"
 #include "TextFile.h"
@@ -33,10 +35,13 @@
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -393,13 +398,167 @@ TEST_F(MainWindowTest, AStoredPlacementFromALargerDesktopOrScaleOpensOnTheScreen
     }
 }
 
-TEST(QtTranslations, QtsOwnButtonsFollowTheInterfaceLanguage)
+TEST_F(MainWindowTest, HelpOpensBelowTheWindowAndReopensInThisRunWhereItWasClosed)
 {
-    test::widgetApplication();
-    ASSERT_TRUE(QtTranslations::apply(LanguageChoice::Russian)) << "qt6-translations-l10n is installed";
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
-    EXPECT_TRUE(QtTranslations::apply(LanguageChoice::English));
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+    open();
+    form->setGeometry(100, 50, 700, 400);
+    form->show();
+    QApplication::processEvents();
+    auto* helpButton = child<QToolButton>("ButtonHelp");
+    const QRect frame = form->frameGeometry();
+    helpButton->click();
+    auto* help = form->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->frameGeometry().left(), frame.left());
+    EXPECT_EQ(help->frameGeometry().top(), frame.top() + frame.height());
+    EXPECT_EQ(help->frameGeometry().width(), frame.width());
+    EXPECT_TRUE(help->view()->source().toString().endsWith("/HELP.html"));
+    EXPECT_FALSE(help->view()->toPlainText().isEmpty());
+
+    help->setGeometry(300, 200, 600, 350);
+    const QRect moved = help->geometry();
+    QTest::keyClick(help, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(helpButton->isChecked()) << "closing the help window releases the button";
+    EXPECT_EQ(form->findChild<HelpWindow*>(), nullptr);
+
+    helpButton->click();
+    help = form->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->geometry(), moved);
+    helpButton->click();
+    QApplication::processEvents();
+    EXPECT_EQ(form->findChild<HelpWindow*>(), nullptr) << "released, the button closes it";
+}
+
+TEST_F(MainWindowTest, HelpPagesLinkInsideAndLeaveWebAddressesToTheBrowser)
+{
+    open();
+    child<QToolButton>("ButtonHelp")->click();
+    auto* help = form->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    help->follow(QUrl("TOOLS.html"));
+    EXPECT_TRUE(help->view()->source().toString().endsWith("/TOOLS.html"));
+    EXPECT_TRUE(help->view()->isBackwardAvailable());
+    // The offscreen platform opens no browser; the page stays either way.
+    help->follow(QUrl("https://www.littlecms.com/"));
+    EXPECT_TRUE(help->view()->source().toString().endsWith("/TOOLS.html"));
+    help->view()->backward();
+    EXPECT_TRUE(help->view()->source().toString().endsWith("/HELP.html"));
+}
+
+// The main window with the build's language files in its program folder.
+class MainWindowLanguage : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        for (const char* file : {"rampello.ru.qm", "rampello.en.qm"})
+            std::filesystem::copy_file(std::string(RAMPELLO_PROGRAM_FOLDER "/") + file, program.file(file));
+    }
+    void TearDown() override
+    {
+        LanguageFiles::load(true, QStringLiteral(RAMPELLO_PROGRAM_FOLDER "/"));
+        QApplication::processEvents();
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(MainWindowLanguage, SwitchesAtRunTimeRebuildingCaptionTabsAndHints)
+{
+    open();
+    form->show();
+    form->settings().setLanguage(LanguageChoice::Russian);
+    QApplication::processEvents();
+    EXPECT_EQ(button("ButtonFromLUT")->text(), "Из LUT");
+    const QString russianCaption = form->windowTitle();
+
+    form->settings().setLanguage(LanguageChoice::English);
+    QApplication::processEvents();
+    EXPECT_EQ(button("ButtonFromLUT")->text(), "From LUT");
+    EXPECT_TRUE(form->windowTitle().contains("(build ")) << form->windowTitle().toStdString();
+    EXPECT_EQ(child<QTabBar>("MonitorTabs")->tabText(1), "Monitor 2");
+    EXPECT_TRUE(child<QLineEdit>("NameMonitor")->toolTip().startsWith("Monitor 1:"));
+
+    form->settings().setLanguage(LanguageChoice::Russian);
+    QApplication::processEvents();
+    EXPECT_EQ(button("ButtonFromLUT")->text(), "Из LUT");
+    EXPECT_EQ(form->windowTitle(), russianCaption);
+    EXPECT_EQ(child<QTabBar>("MonitorTabs")->tabText(1), "Монитор 2");
+}
+
+// Captions of buttons, check boxes, labels and tabs that do not fit their control, as
+// "name: text".
+std::vector<std::string> clippedCaptions(QWidget* window)
+{
+    std::vector<std::string> clipped;
+    const auto note = [&](QWidget* widget, const QString& text) {
+        // Digits and signs on small buttons are drawn as designed; captions are words.
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+            clipped.push_back(widget->objectName().toStdString() + ": " + text.toStdString());
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (!button->text().isEmpty() && button->width() < button->sizeHint().width())
+                note(button, button->text());
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().isEmpty() &&
+                label->contentsRect().width() < label->fontMetrics().horizontalAdvance(label->text()))
+                note(label, label->text());
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            const bool vertical = tabs->shape() == QTabBar::RoundedWest || tabs->shape() == QTabBar::RoundedEast ||
+                                  tabs->shape() == QTabBar::TriangularWest || tabs->shape() == QTabBar::TriangularEast;
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QRect tab = tabs->tabRect(i);
+                if ((vertical ? tab.height() : tab.width()) < tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
+                    note(tabs, tabs->tabText(i));
+            }
+        }
+    }
+    return clipped;
+}
+
+TEST_F(MainWindowLanguage, EnglishCaptionsFitTheirControls)
+{
+    open();
+    form->settings().setLanguage(LanguageChoice::English);
+    showActive();
+    QApplication::processEvents();
+    ASSERT_EQ(button("ButtonFromLUT")->text(), "From LUT");
+    EXPECT_EQ(clippedCaptions(form.get()), std::vector<std::string>{}) << "main window";
+
+    SettingsDialog dialog(*form);
+    dialog.show();
+    auto* pages = dialog.findChild<QTabWidget*>("Pages");
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        EXPECT_EQ(clippedCaptions(&dialog), std::vector<std::string>{}) << "settings page " << page;
+    }
+    dialog.close();
+
+    QTest::mouseClick(button("ButtonCorrection"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->monitorWindows().correctionWindow(0) != nullptr; }, 5000));
+    QWidget* tool = form->monitorWindows().correctionWindow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(clippedCaptions(tool), std::vector<std::string>{}) << "correction window";
+}
+
+TEST_F(MainWindowTest, EnglishWithoutItsFileStaysRussianAndSaysNothing)
+{
+    open(); // the program folder holds no language files
+    form->show();
+    const std::vector<std::string> messages = test::answeringMessageBoxes([&] {
+        form->settings().setLanguage(LanguageChoice::English);
+        QApplication::processEvents();
+    });
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(button("ButtonFromLUT")->text(), "Из LUT");
 }
 
 TEST_F(MainWindowTest, AReadTheDisplayRefusesSaysWhichMonitorAndWhy)

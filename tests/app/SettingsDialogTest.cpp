@@ -386,15 +386,22 @@ TEST_F(SettingsDialogTest, TheTestTablesPageOpensOnRequestWhetherShownOrNot)
     EXPECT_EQ(pages->currentIndex(), 2);
 }
 
-TEST_F(SettingsDialogTest, LanguageButtonsWaitForLanguageSwitchingAndEveryControlIsNamed)
+TEST_F(SettingsDialogTest, LanguageButtonsShowAndSetTheChoiceAndEveryControlIsNamed)
 {
     open();
     showDialog();
     for (const char* name : {"RadioLanguageAuto", "RadioLanguageRussian", "RadioLanguageEnglish"}) {
         QRadioButton* language = child<QRadioButton>(dialog.get(), name);
-        EXPECT_FALSE(language->isEnabled()) << name;
+        EXPECT_TRUE(language->isEnabled()) << name;
         EXPECT_FALSE(language->toolTip().isEmpty()) << name;
     }
+    EXPECT_TRUE(child<QRadioButton>(dialog.get(), "RadioLanguageAuto")->isChecked()) << "nothing stored: automatic";
+    // The program folder of the test holds no language files: the choice is stored all the same.
+    child<QRadioButton>(dialog.get(), "RadioLanguageEnglish")->click();
+    EXPECT_EQ(form->settings().language(), LanguageChoice::English);
+    form->settings().setLanguage(LanguageChoice::Russian);
+    EXPECT_TRUE(child<QRadioButton>(dialog.get(), "RadioLanguageRussian")->isChecked()) << "follows the settings";
+    EXPECT_FALSE(child<QRadioButton>(dialog.get(), "RadioLanguageEnglish")->isChecked());
     for (QWidget* control : dialog->findChildren<QWidget*>()) {
         if (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
             continue;

@@ -2,6 +2,7 @@
 #include "cms/ProfileFolders.h"
 #include "cms/ProfileFoldersDialog.h"
 
+#include "LanguageFiles.h"
 #include "ProgramRun.h"
 #include "TestProfiles.h"
 #include "WidgetTestApplication.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace rampello {
@@ -142,6 +144,56 @@ TEST_F(ModuleWindow, StoredPathsAreSelectedAndTheHintNamesClassAndSpace)
     QApplication::processEvents();
     EXPECT_EQ(cmm.outProfileFilename2, "");
     EXPECT_EQ(cmm.inProfileFilename1, srgb);
+}
+
+TEST_F(ModuleWindow, ALanguageSwitchKeepsEachWindowsClassSelectionsAndRebuildsItsHints)
+{
+    cmm.outProfileFilename1 = display;
+    ColourModuleWindow& first = open();
+    ColourModuleWindow::Host host;
+    host.cmm = [this]() -> TCMM& { return cmm; };
+    host.ListDirProfiles = &ListDirProfiles;
+    host.systemProfile = [] { return SystemProfile{}; };
+    host.monitorArea = [] { return QRect(0, 0, 1280, 1024); };
+    host.systemFolders = [] { return std::vector<std::string>{}; };
+    host.Mon = 1;
+    QPointer<ColourModuleWindow> second = new ColourModuleWindow(nullptr, std::move(host));
+    second->show();
+    // Different entries in each window's four class lists.
+    const auto lists = [](ColourModuleWindow& module) {
+        return std::array{module.page(0).input.classes, module.page(0).output.classes, module.page(1).input.classes,
+                          module.page(1).output.classes};
+    };
+    for (int n = 0; n < 4; ++n) {
+        lists(first)[n]->setCurrentIndex(n);
+        lists(*second)[n]->setCurrentIndex(6 - n);
+    }
+    second->page(0).performance->setCurrentIndex(3);
+    const QString program = QStringLiteral(RAMPELLO_PROGRAM_FOLDER "/");
+
+    ASSERT_TRUE(LanguageFiles::load(false, program));
+    QApplication::processEvents();
+    const char* const english[] = {"Input (scanners, digital cameras)", "Display (monitors)",
+                                   "Output (printers, plotters, proofers)", "Device links or \"colorizers\"",
+                                   "Abstract", "Colour spaces", "Named colours"};
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(lists(first)[n]->currentIndex(), n);
+        EXPECT_EQ(lists(first)[n]->currentText().toStdString(), english[n]);
+        EXPECT_EQ(lists(*second)[n]->currentIndex(), 6 - n);
+        EXPECT_EQ(lists(*second)[n]->currentText().toStdString(), english[6 - n]);
+    }
+    EXPECT_EQ(second->page(0).performance->currentText(), "Strong optimisation");
+    EXPECT_EQ(second->page(0).performance->itemData(3, Qt::ToolTipRole).toString(),
+              "Low quality, but fast and uses little memory");
+    EXPECT_EQ(first.page(0).output.profiles->toolTip(), "Profile of the display class<br>Colour space RGB ");
+    EXPECT_EQ(first.windowTitle(), "Colour management module");
+
+    ASSERT_TRUE(LanguageFiles::load(true, program));
+    QApplication::processEvents();
+    EXPECT_EQ(lists(*second)[0]->currentText(), "Именованные цвета");
+    EXPECT_EQ(first.page(0).output.profiles->toolTip(), "Профиль мониторного класса<br>Цветовое пространство RGB ");
+    second->close();
+    delete second.data();
 }
 
 TEST_F(ModuleWindow, DeviceLinkInputHidesTheOutputAndIsRefusedAsOutput)

@@ -50,6 +50,46 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"c_locale", "C", "", "", kUnspecifiedLanguage, false}),
     test::RowName());
 
+struct PosixCase
+{
+    const char* name;
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    int identifier;
+    bool russian;
+    friend std::ostream& operator<<(std::ostream& out, const PosixCase& row) { return out << row.name; }
+};
+
+class PosixLocales : public testing::TestWithParam<PosixCase>
+{
+};
+
+TEST_P(PosixLocales, ChooseTheLanguageOfMessages)
+{
+    const PosixCase& row = GetParam();
+    const int identifier = messagesLanguage(row.lcAll, row.lcMessages, row.lang);
+    EXPECT_EQ(identifier, row.identifier);
+    EXPECT_EQ(isRussianGroupLanguage(identifier), row.russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PosixLocales,
+    testing::Values(
+        PosixCase{"ukrainian_lang", nullptr, nullptr, "uk_UA.UTF-8", 1058, true},
+        PosixCase{"german_lang", nullptr, nullptr, "de_DE.UTF-8", 1031, false},
+        PosixCase{"lc_all_wins_over_lang", "ru_RU.UTF-8", nullptr, "de_DE.UTF-8", 1049, true},
+        PosixCase{"lc_messages_wins_over_lang", nullptr, "en_GB.UTF-8", "ru_RU.UTF-8", 2057, false},
+        PosixCase{"empty_lc_all_is_not_set", "", "", "kk_KZ.UTF-8", 1087, true},
+        PosixCase{"modifier_and_codeset", nullptr, nullptr, "be_BY.UTF-8@euro", 1059, true},
+        PosixCase{"serbian_latin_modifier", nullptr, nullptr, "sr_RS@latin", 9242, false},
+        PosixCase{"serbian_cyrillic_default", nullptr, nullptr, "sr_RS.UTF-8", 10266, true},
+        PosixCase{"language_alone", nullptr, nullptr, "ru", 1049, true},
+        PosixCase{"c_locale", "C", nullptr, "ru_RU.UTF-8", kUnspecifiedLanguage, false},
+        PosixCase{"posix_locale", nullptr, nullptr, "POSIX", kUnspecifiedLanguage, false},
+        PosixCase{"nothing_set", nullptr, nullptr, nullptr, kUnspecifiedLanguage, false}),
+    test::RowName());
+
 TEST(LanguageGroup, HoldsExactlyTheTwentySevenIdentifiers)
 {
     int members = 0;

@@ -416,6 +416,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LocaleCase{"automatic", "0", LanguageChoice::Automatic, 0},
                     LocaleCase{"russian", "1049", LanguageChoice::Russian, 1049},
                     LocaleCase{"ukrainian_is_in_the_russian_group", "1058", LanguageChoice::Russian, 1049},
+                    LocaleCase{"russian_in_moldova", "2073", LanguageChoice::Russian, 1049},
+                    LocaleCase{"german_is_english", "1031", LanguageChoice::English, 1033},
                     LocaleCase{"english", "1033", LanguageChoice::English, 1033},
                     LocaleCase{"anything_else_is_english", "7", LanguageChoice::English, 1033},
                     LocaleCase{"unparsable_is_automatic", "ru", LanguageChoice::Automatic, 0}),
