@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CalibrationFiles</name>
+    <message>
+        <source>Rampello: %1, %2</source>
+        <translation>Rampello: %1, %2</translation>
+    </message>
+    <message>
+        <source>в профиле нет калибровки (тега vcgt)</source>
+        <translation>the profile holds no calibration (no vcgt tag)</translation>
+    </message>
+    <message>
+        <source>Экспорт LUT в профиль ICC или файл .cal</source>
+        <translation>Export the LUT to an ICC profile or a .cal file</translation>
+    </message>
+    <message>
+        <source>Профиль ICC (*.icc)</source>
+        <translation>ICC profile (*.icc)</translation>
+    </message>
+    <message>
+        <source>Файл калибровки ArgyllCMS (*.cal)</source>
+        <translation>ArgyllCMS calibration file (*.cal)</translation>
+    </message>
+    <message>
+        <source>Импорт LUT из профиля ICC или файла .cal</source>
+        <translation>Import the LUT from an ICC profile or a .cal file</translation>
+    </message>
+    <message>
+        <source>Калибровки (*.icc *.icm *.ICC *.ICM *.cal)</source>
+        <translation>Calibrations (*.icc *.icm *.ICC *.ICM *.cal)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>ChannelChoiceDialog</name>
     <message>
         <source>Выберите канал</source>
@@ -265,6 +300,10 @@ The profile was not loaded</translation>
     <message>
         <source>Имя файла &quot;%1&quot; содержит перевод строки, а такое имя не может храниться в настройках. Переименуйте файл или выберите другой.</source>
         <translation>The file name &quot;%1&quot; contains a line break, and such a name cannot be kept in the settings. Rename the file or choose another one.</translation>
+    </message>
+    <message>
+        <source>Калибровка: профиль ICC или файл ArgyllCMS (*.icc *.icm *.cal)</source>
+        <translation>Calibration: ICC profile or ArgyllCMS file (*.icc *.icm *.cal)</translation>
     </message>
 </context>
 <context>
@@ -653,6 +692,22 @@ The profile was not loaded</translation>
     <message>
         <source>Скрыть предупреждение</source>
         <translation>Hide the warning</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Считать&lt;/b&gt; калибровку (тег vcgt)&lt;br&gt;&lt;b&gt;из профиля ICC или файла .cal&lt;/b&gt; в таблицу</source>
+        <translation>&lt;b&gt;Read&lt;/b&gt; the calibration (vcgt tag)&lt;br&gt;&lt;b&gt;from an ICC profile or a .cal file&lt;/b&gt; into the table</translation>
+    </message>
+    <message>
+        <source>Импорт из ICC/.cal…</source>
+        <translation>Import from ICC/.cal…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Записать&lt;/b&gt; данные LUT из таблицы&lt;br&gt;&lt;b&gt;в профиль ICC&lt;/b&gt; (тег vcgt) или файл .cal&lt;br&gt;для цветовых настроек рабочего стола</source>
+        <translation>&lt;b&gt;Write&lt;/b&gt; the LUT data of the table&lt;br&gt;&lt;b&gt;to an ICC profile&lt;/b&gt; (vcgt tag) or a .cal file&lt;br&gt;for the desktop&apos;s colour settings</translation>
+    </message>
+    <message>
+        <source>Экспорт в ICC…</source>
+        <translation>Export to ICC…</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1455,323 @@ With the Perceptual intent it has no visible effect.</translation>
     </message>
 </context>
 <context>
+    <name>rampello::ExpertChart</name>
+    <message>
+        <source>Полоски</source>
+        <translation>Stripes</translation>
+    </message>
+</context>
+<context>
+    <name>rampello::ExpertSettingsWindow</name>
+    <message>
+        <source>Экспертные настройки</source>
+        <translation>Expert settings</translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Визуальный тест</source>
+        <translation>Visual test</translation>
+    </message>
+    <message>
+        <source>Изгиб в тенях и светах</source>
+        <translation>Bending in shadows and highlights</translation>
+    </message>
+    <message>
+        <source>Страницы</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Пользовательский баланс канала яркости:</source>
+        <translation>Custom balance of the brightness channel:</translation>
+    </message>
+    <message>
+        <source>Y(L) = R*Yr + G*Yg + B*Yb</source>
+        <translation>Y(L) = R*Yr + G*Yg + B*Yb</translation>
+    </message>
+    <message>
+        <source>(Yr), Красный:</source>
+        <translation>(Yr), Red:</translation>
+    </message>
+    <message>
+        <source>(Yg), Зелёный:</source>
+        <translation>(Yg), Green:</translation>
+    </message>
+    <message>
+        <source>(Yb), Синий:</source>
+        <translation>(Yb), Blue:</translation>
+    </message>
+    <message>
+        <source>Цена делений:</source>
+        <translation>Step sizes:</translation>
+    </message>
+    <message>
+        <source>Гамма LUT монитора</source>
+        <translation>Monitor LUT gamma</translation>
+    </message>
+    <message>
+        <source>Величина шага при изменении значения&lt;br&gt;
+в поле гаммы LUT монитора.</source>
+        <translation>The step by which the value changes&lt;br&gt;
+in the monitor LUT gamma field.</translation>
+    </message>
+    <message>
+        <source>Уровень чёрного:</source>
+        <translation>Black level:</translation>
+    </message>
+    <message>
+        <source>Яркость:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>Контрастность:</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>Горячие клавиши Ctrl+↑ и Ctrl+↓:</source>
+        <translation>Hot keys Ctrl+↑ and Ctrl+↓:</translation>
+    </message>
+    <message>
+        <source>Шаг изменения
+значения точки:</source>
+        <translation>Step of the
+point value:</translation>
+    </message>
+    <message>
+        <source>Диапазон слайдера Гаммы:</source>
+        <translation>Gamma slider range:</translation>
+    </message>
+    <message>
+        <source>Диапазон работы (чувствительность) слайдера гаммы.&lt;br&gt;&lt;br&gt;
+&lt;i&gt;(0 — диапазона нет. Чем больше значение, тем ниже чувствительность)&lt;/i&gt;</source>
+        <translation>The working range (sensitivity) of the gamma slider.&lt;br&gt;&lt;br&gt;
+&lt;i&gt;(0 means no range. The larger the value, the lower the sensitivity)&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Ширина слайдера гаммы:</source>
+        <translation>Gamma slider width:</translation>
+    </message>
+    <message>
+        <source>Округление гаммы до:</source>
+        <translation>Round the gamma to:</translation>
+    </message>
+    <message>
+        <source>Количество знаков после запятой при отображении значения гаммы</source>
+        <translation>Number of decimal places shown in the gamma value</translation>
+    </message>
+    <message>
+        <source>SZ:</source>
+        <translation>SZ:</translation>
+    </message>
+    <message>
+        <source>Слепая зона</source>
+        <translation>Blind zone</translation>
+    </message>
+    <message>
+        <source>MinDY:</source>
+        <translation>MinDY:</translation>
+    </message>
+    <message>
+        <source>Минимальный диапазон</source>
+        <translation>Minimum range</translation>
+    </message>
+    <message>
+        <source>Δ уточн.:</source>
+        <translation>Δ refine:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Дельта уточнения&lt;/b&gt;,&lt;br&gt;в рамках которой&lt;br&gt;изменяется X1</source>
+        <translation>&lt;b&gt;Refinement delta&lt;/b&gt;,&lt;br&gt;within which&lt;br&gt;X1 changes</translation>
+    </message>
+    <message>
+        <source>Линейный
+пересчёт</source>
+        <translation>Linear
+recalculation</translation>
+    </message>
+    <message>
+        <source>Включить линейный&lt;br&gt;алгоритм пересчёта</source>
+        <translation>Turn on the linear&lt;br&gt;recalculation algorithm</translation>
+    </message>
+    <message>
+        <source>Линейный пересчёт</source>
+        <translation>Linear recalculation</translation>
+    </message>
+    <message>
+        <source>Уточнение</source>
+        <translation>Refinement</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Включить уточнение X1&lt;/b&gt;&lt;br&gt;для получения X2&lt;br&gt;с минимальным остатком</source>
+        <translation>&lt;b&gt;Turn on the refinement of X1&lt;/b&gt;&lt;br&gt;to get X2&lt;br&gt;with the least remainder</translation>
+    </message>
+    <message>
+        <source>Серый:</source>
+        <translation>Grey:</translation>
+    </message>
+    <message>
+        <source>Цвет центрального&lt;br&gt;серого квадрата&lt;br&gt;(&lt;i&gt;можно менять вручную&lt;/i&gt;)</source>
+        <translation>Colour of the central&lt;br&gt;grey square&lt;br&gt;(&lt;i&gt;can be changed by hand&lt;/i&gt;)</translation>
+    </message>
+    <message>
+        <source>Тёмная:</source>
+        <translation>Dark:</translation>
+    </message>
+    <message>
+        <source>Цвет тёмной полоски&lt;br&gt;(&lt;i&gt;можно менять вручную&lt;/i&gt;)</source>
+        <translation>Colour of the dark stripe&lt;br&gt;(&lt;i&gt;can be changed by hand&lt;/i&gt;)</translation>
+    </message>
+    <message>
+        <source>Светлая:</source>
+        <translation>Light:</translation>
+    </message>
+    <message>
+        <source>Цвет светлой полоски&lt;br&gt;(&lt;i&gt;можно менять вручную&lt;/i&gt;)</source>
+        <translation>Colour of the light stripe&lt;br&gt;(&lt;i&gt;can be changed by hand&lt;/i&gt;)</translation>
+    </message>
+    <message>
+        <source>Mezha:</source>
+        <translation>Mezha:</translation>
+    </message>
+    <message>
+        <source>Mezha2:</source>
+        <translation>Mezha2:</translation>
+    </message>
+    <message>
+        <source>Mezha`:</source>
+        <translation>Mezha`:</translation>
+    </message>
+    <message>
+        <source>Mezha2`:</source>
+        <translation>Mezha2`:</translation>
+    </message>
+    <message>
+        <source>X1:</source>
+        <translation>X1:</translation>
+    </message>
+    <message>
+        <source>X2:</source>
+        <translation>X2:</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Занести&lt;/b&gt; значения&lt;br&gt;в настройки программы</source>
+        <translation>&lt;b&gt;Store&lt;/b&gt; the values&lt;br&gt;in the program&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Сохранить&lt;/b&gt; значения в файл</source>
+        <translation>&lt;b&gt;Save&lt;/b&gt; the values to a file</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Загрузить&lt;/b&gt; значения из файла</source>
+        <translation>&lt;b&gt;Load&lt;/b&gt; the values from a file</translation>
+    </message>
+    <message>
+        <source>Регулятор изгиба:</source>
+        <translation>Bending control:</translation>
+    </message>
+    <message>
+        <source>Чувств.</source>
+        <translation>Sens.</translation>
+    </message>
+    <message>
+        <source>Настройка чувствительности регулятора&lt;br&gt;(делитель масштаба)</source>
+        <translation>Sensitivity of the control&lt;br&gt;(scale divisor)</translation>
+    </message>
+    <message>
+        <source>DARK</source>
+        <translation>DARK</translation>
+    </message>
+    <message>
+        <source>Пропорция начальной установки регулятора&lt;br&gt;для теней</source>
+        <translation>Initial proportion of the control&lt;br&gt;for the shadows</translation>
+    </message>
+    <message>
+        <source>LIGHT</source>
+        <translation>LIGHT</translation>
+    </message>
+    <message>
+        <source>Пропорция начальной установки регулятора&lt;br&gt;для светов</source>
+        <translation>Initial proportion of the control&lt;br&gt;for the highlights</translation>
+    </message>
+    <message>
+        <source>Пропорции</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл &quot;%1&quot;: %2</source>
+        <translation>Could not save the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Сохранение экспертных настроек</source>
+        <translation>Saving the expert settings</translation>
+    </message>
+    <message>
+        <source>*.txt (*.txt);;Все (*)</source>
+        <translation>*.txt (*.txt);;All (*)</translation>
+    </message>
+    <message>
+        <source>Загрузка экспертных настроек</source>
+        <translation>Loading the expert settings</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не содержит экспертных настроек: ни одной строки &quot;Монитор:&quot;, &quot;Видеокарта:&quot;, &quot;Гамма icm:&quot;, &quot;Гамма LUT Mon:&quot;, &quot;Гамма LUT VA:&quot;. Ничего не изменено.</source>
+        <translation>The file &quot;%1&quot; holds no expert settings: not one of the lines &quot;Монитор:&quot;, &quot;Видеокарта:&quot;, &quot;Гамма icm:&quot;, &quot;Гамма LUT Mon:&quot;, &quot;Гамма LUT VA:&quot;. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; содержит:</source>
+        <translation>The file &quot;%1&quot; holds:</translation>
+    </message>
+    <message>
+        <source>Значений гаммы, которые можно применить, в нём нет. Ничего не изменено.</source>
+        <translation>It holds no gamma values that can be applied. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Значения гаммы в файле совпадают с текущими. Ничего не изменено.</source>
+        <translation>The gamma values in the file are the current ones. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Файл записан для другого монитора&lt;/b&gt; (%1).</source>
+        <translation>&lt;b&gt;The file was written for another monitor&lt;/b&gt; (%1).</translation>
+    </message>
+    <message>
+        <source>Применить к этому монитору:</source>
+        <translation>Apply to this monitor:</translation>
+    </message>
+    <message>
+        <source>целевую гамму %1</source>
+        <translation>target gamma %1</translation>
+    </message>
+    <message>
+        <source>гамму LUT монитора %1</source>
+        <translation>monitor LUT gamma %1</translation>
+    </message>
+</context>
+<context>
+    <name>rampello::ExpertSquares</name>
+    <message>
+        <source>Тестовые квадраты</source>
+        <translation>Test squares</translation>
+    </message>
+</context>
+<context>
     <name>rampello::HelpWindow</name>
     <message>
         <source>Справка</source>
@@ -1443,6 +1815,28 @@ With the Perceptual intent it has no visible effect.</translation>
     <message>
         <source>Ошибка при создании формы: </source>
         <translation>Error creating the form: </translation>
+    </message>
+    <message>
+        <source>Сделать этот профиль калибровкой монитора «%1»?
+Цветовые настройки рабочего стола (colord, GNOME, KDE) будут загружать её сами.</source>
+        <translation>Make this profile the calibration of monitor “%1”?
+The desktop&apos;s colour settings (colord, GNOME, KDE) will then load it themselves.</translation>
+    </message>
+    <message>
+        <source>Служба управления цветом colord недоступна: профиль сохранён, но не назначен монитору.</source>
+        <translation>The colour management service colord is not available: the profile was saved but not assigned to the monitor.</translation>
+    </message>
+    <message>
+        <source>Служба colord не знает монитор «%1» (%2): профиль сохранён, но не назначен монитору.</source>
+        <translation>The colord service does not know monitor “%1” (%2): the profile was saved but not assigned to the monitor.</translation>
+    </message>
+    <message>
+        <source>Служба colord отказалась назначить профиль монитору: %1</source>
+        <translation>The colord service refused to assign the profile to the monitor: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось корректно записать файл &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot; correctly: %2</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +2377,131 @@ The template was not loaded</translation>
     </message>
 </context>
 <context>
+    <name>rampello::TestPictureControls</name>
+    <message>
+        <source>MKey +</source>
+        <translation>MKey +</translation>
+    </message>
+    <message>
+        <source>Клавиши-модификаторы&lt;br&gt;Ctrl, Shift или Ctrl+Shift</source>
+        <translation>Modifier keys&lt;br&gt;Ctrl, Shift or Ctrl+Shift</translation>
+    </message>
+    <message>
+        <source>Кликните для отображения внешнего теста</source>
+        <translation>Click to show the external test</translation>
+    </message>
+    <message>
+        <source>Тесты-изображения</source>
+        <translation>Test pictures</translation>
+    </message>
+    <message>
+        <source>Ctrl +</source>
+        <translation>Ctrl +</translation>
+    </message>
+    <message>
+        <source>Shift +</source>
+        <translation>Shift +</translation>
+    </message>
+    <message>
+        <source>Ct+Sh +</source>
+        <translation>Ct+Sh +</translation>
+    </message>
+    <message>
+        <source>профиль больше допустимого размера</source>
+        <translation>the profile is larger than allowed</translation>
+    </message>
+    <message>
+        <source>неизвестный метод сжатия профиля</source>
+        <translation>unknown compression method of the profile</translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>Встроенный профиль не прочитан из файла &quot;%1&quot;: %2</source>
+        <translation>The embedded profile could not be read from the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Ошибка конвертирования в 8 бит на пиксел!!!</source>
+        <translation>Error converting to 8 bits per pixel!!!</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть изображение: %1</source>
+        <translation>Could not open the picture: %1</translation>
+    </message>
+</context>
+<context>
+    <name>rampello::TestPictureNotes</name>
+    <message>
+        <source>Описание теста</source>
+        <translation>Test description</translation>
+    </message>
+</context>
+<context>
+    <name>rampello::TestPictureViewer</name>
+    <message>
+        <source>Профили</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Описание теста</source>
+        <translation>Test description</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Профиль не используется</source>
+        <translation>No profile used</translation>
+    </message>
+    <message>
+        <source>Ни одна трансформация не включена</source>
+        <translation>No transform is on</translation>
+    </message>
+    <message>
+        <source>Ошибка: вх. профиль трансф. 1</source>
+        <translation>Error: transf. 1 input profile</translation>
+    </message>
+    <message>
+        <source>Ошибка: вых. профиль трансф. 1</source>
+        <translation>Error: transf. 1 output profile</translation>
+    </message>
+    <message>
+        <source>Ошибка: вх. профиль трансф. 2</source>
+        <translation>Error: transf. 2 input profile</translation>
+    </message>
+    <message>
+        <source>Ошибка: вых. профиль трансф. 2</source>
+        <translation>Error: transf. 2 output profile</translation>
+    </message>
+    <message>
+        <source>Ошибка трансформации 1</source>
+        <translation>Transform 1 error</translation>
+    </message>
+    <message>
+        <source>Ошибка трансформации 2</source>
+        <translation>Transform 2 error</translation>
+    </message>
+    <message>
+        <source>Встроенный</source>
+        <translation>Embedded</translation>
+    </message>
+    <message>
+        <source>Вх</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Вых</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>То же (профиль связи с устройством)</source>
+        <translation>The same (device link profile)</translation>
+    </message>
+</context>
+<context>
     <name>rampello::TestTableControls</name>
     <message>
         <source>Табл.</source>
@@ -2083,6 +2602,10 @@ The template was not loaded</translation>
     <message>
         <source>FillScale (part 6): %1</source>
         <translation>FillScale (part 6): %1</translation>
+    </message>
+    <message>
+        <source>FillScale (part 5): %1</source>
+        <translation>FillScale (part 5): %1</translation>
     </message>
 </context>
 <context>

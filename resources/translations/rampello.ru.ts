@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="ru">
 <context>
+    <name>CalibrationFiles</name>
+    <message>
+        <source>Rampello: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в профиле нет калибровки (тега vcgt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт LUT в профиль ICC или файл .cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Профиль ICC (*.icc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл калибровки ArgyllCMS (*.cal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Импорт LUT из профиля ICC или файла .cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Калибровки (*.icc *.icm *.ICC *.ICM *.cal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChannelChoiceDialog</name>
     <message>
         <source>Выберите канал</source>
@@ -259,6 +294,10 @@
     </message>
     <message>
         <source>Имя файла &quot;%1&quot; содержит перевод строки, а такое имя не может храниться в настройках. Переименуйте файл или выберите другой.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Калибровка: профиль ICC или файл ArgyllCMS (*.icc *.icm *.cal)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -647,6 +686,22 @@
     </message>
     <message>
         <source>Скрыть предупреждение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Считать&lt;/b&gt; калибровку (тег vcgt)&lt;br&gt;&lt;b&gt;из профиля ICC или файла .cal&lt;/b&gt; в таблицу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Импорт из ICC/.cal…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Записать&lt;/b&gt; данные LUT из таблицы&lt;br&gt;&lt;b&gt;в профиль ICC&lt;/b&gt; (тег vcgt) или файл .cal&lt;br&gt;для цветовых настроек рабочего стола</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт в ICC…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1393,6 +1448,319 @@
     </message>
 </context>
 <context>
+    <name>rampello::ExpertChart</name>
+    <message>
+        <source>Полоски</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rampello::ExpertSettingsWindow</name>
+    <message>
+        <source>Экспертные настройки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Визуальный тест</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изгиб в тенях и светах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Страницы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пользовательский баланс канала яркости:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y(L) = R*Yr + G*Yg + B*Yb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Yr), Красный:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Yg), Зелёный:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Yb), Синий:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цена делений:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гамма LUT монитора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Величина шага при изменении значения&lt;br&gt;
+в поле гаммы LUT монитора.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уровень чёрного:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Яркость:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Контрастность:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Горячие клавиши Ctrl+↑ и Ctrl+↓:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаг изменения
+значения точки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон слайдера Гаммы:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон работы (чувствительность) слайдера гаммы.&lt;br&gt;&lt;br&gt;
+&lt;i&gt;(0 — диапазона нет. Чем больше значение, тем ниже чувствительность)&lt;/i&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ширина слайдера гаммы:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Округление гаммы до:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Количество знаков после запятой при отображении значения гаммы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SZ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слепая зона</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinDY:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Минимальный диапазон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δ уточн.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Дельта уточнения&lt;/b&gt;,&lt;br&gt;в рамках которой&lt;br&gt;изменяется X1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линейный
+пересчёт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Включить линейный&lt;br&gt;алгоритм пересчёта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линейный пересчёт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уточнение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Включить уточнение X1&lt;/b&gt;&lt;br&gt;для получения X2&lt;br&gt;с минимальным остатком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серый:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвет центрального&lt;br&gt;серого квадрата&lt;br&gt;(&lt;i&gt;можно менять вручную&lt;/i&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тёмная:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвет тёмной полоски&lt;br&gt;(&lt;i&gt;можно менять вручную&lt;/i&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светлая:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвет светлой полоски&lt;br&gt;(&lt;i&gt;можно менять вручную&lt;/i&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mezha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mezha2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mezha`:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mezha2`:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Занести&lt;/b&gt; значения&lt;br&gt;в настройки программы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Сохранить&lt;/b&gt; значения в файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Загрузить&lt;/b&gt; значения из файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Регулятор изгиба:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чувств.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настройка чувствительности регулятора&lt;br&gt;(делитель масштаба)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DARK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пропорция начальной установки регулятора&lt;br&gt;для теней</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIGHT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пропорция начальной установки регулятора&lt;br&gt;для светов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пропорции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранение экспертных настроек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.txt (*.txt);;Все (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузка экспертных настроек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не содержит экспертных настроек: ни одной строки &quot;Монитор:&quot;, &quot;Видеокарта:&quot;, &quot;Гамма icm:&quot;, &quot;Гамма LUT Mon:&quot;, &quot;Гамма LUT VA:&quot;. Ничего не изменено.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; содержит:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значений гаммы, которые можно применить, в нём нет. Ничего не изменено.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значения гаммы в файле совпадают с текущими. Ничего не изменено.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Файл записан для другого монитора&lt;/b&gt; (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Применить к этому монитору:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>целевую гамму %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>гамму LUT монитора %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rampello::ExpertSquares</name>
+    <message>
+        <source>Тестовые квадраты</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rampello::HelpWindow</name>
     <message>
         <source>Справка</source>
@@ -1435,6 +1803,27 @@
     </message>
     <message>
         <source>Ошибка при создании формы: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сделать этот профиль калибровкой монитора «%1»?
+Цветовые настройки рабочего стола (colord, GNOME, KDE) будут загружать её сами.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Служба управления цветом colord недоступна: профиль сохранён, но не назначен монитору.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Служба colord не знает монитор «%1» (%2): профиль сохранён, но не назначен монитору.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Служба colord отказалась назначить профиль монитору: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось корректно записать файл &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1961,6 +2350,131 @@
     </message>
 </context>
 <context>
+    <name>rampello::TestPictureControls</name>
+    <message>
+        <source>MKey +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клавиши-модификаторы&lt;br&gt;Ctrl, Shift или Ctrl+Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кликните для отображения внешнего теста</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тесты-изображения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ct+Sh +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>профиль больше допустимого размера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неизвестный метод сжатия профиля</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Встроенный профиль не прочитан из файла &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка конвертирования в 8 бит на пиксел!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось открыть изображение: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rampello::TestPictureNotes</name>
+    <message>
+        <source>Описание теста</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>rampello::TestPictureViewer</name>
+    <message>
+        <source>Профили</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Описание теста</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Профиль не используется</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ни одна трансформация не включена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: вх. профиль трансф. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: вых. профиль трансф. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: вх. профиль трансф. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: вых. профиль трансф. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка трансформации 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка трансформации 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Встроенный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вх</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вых</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>То же (профиль связи с устройством)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>rampello::TestTableControls</name>
     <message>
         <source>Табл.</source>
@@ -2060,6 +2574,10 @@
     </message>
     <message>
         <source>FillScale (part 6): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FillScale (part 5): %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
