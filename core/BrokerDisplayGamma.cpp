@@ -1,6 +1,7 @@
 #include "BrokerDisplayGamma.h"
 
 #include "BusNames.h"
+#include "LibdbusHandles.h"
 #include "ProgramStart.h"
 
 #include <dbus/dbus.h>
@@ -29,28 +30,6 @@ int errorCode(const char* busError)
         return EINVAL;
     return EPIPE;
 }
-
-class BusError
-{
-public:
-    BusError() { dbus_error_init(&m_error); }
-    ~BusError() { dbus_error_free(&m_error); }
-    BusError(const BusError&) = delete;
-    BusError& operator=(const BusError&) = delete;
-    DBusError* get() { return &m_error; }
-    bool set() const { return dbus_error_is_set(&m_error); }
-    std::string message() const { return m_error.message ? m_error.message : ""; }
-    const char* name() const { return m_error.name ? m_error.name : ""; }
-
-private:
-    DBusError m_error;
-};
-
-struct MessageUnref
-{
-    void operator()(DBusMessage* message) const { dbus_message_unref(message); }
-};
-using Message = std::unique_ptr<DBusMessage, MessageUnref>;
 
 // The private connection to the session bus, shared by the display and its contexts.
 class BrokerLink

@@ -1,5 +1,6 @@
 #include "MutterDisplayGamma.h"
 
+#include "LibdbusHandles.h"
 #include "RampResampling.h"
 
 #include <dbus/dbus.h>
@@ -16,28 +17,6 @@ constexpr char kService[] = "org.gnome.Mutter.DisplayConfig";
 constexpr char kPath[] = "/org/gnome/Mutter/DisplayConfig";
 constexpr char kInterface[] = "org.gnome.Mutter.DisplayConfig";
 constexpr int kCallTimeoutMs = 2000;
-
-struct ErrorFree
-{
-    void operator()(DBusError* error) const
-    {
-        dbus_error_free(error);
-        delete error;
-    }
-};
-using BusError = std::unique_ptr<DBusError, ErrorFree>;
-BusError newError()
-{
-    BusError error(new DBusError);
-    dbus_error_init(error.get());
-    return error;
-}
-
-struct MessageUnref
-{
-    void operator()(DBusMessage* message) const { dbus_message_unref(message); }
-};
-using Message = std::unique_ptr<DBusMessage, MessageUnref>;
 
 struct Crtc
 {
@@ -66,7 +45,7 @@ public:
 
     bool present()
     {
-        const BusError error = newError();
+        BusError error;
         return dbus_bus_name_has_owner(m_connection, kService, error.get()) != 0;
     }
 
@@ -77,10 +56,10 @@ public:
 
     Message send(const Message& message, std::string* errorName = nullptr)
     {
-        const BusError error = newError();
+        BusError error;
         Message reply(dbus_connection_send_with_reply_and_block(m_connection, message.get(), kCallTimeoutMs, error.get()));
         if (!reply && errorName)
-            *errorName = error->name ? error->name : "";
+            *errorName = error.name();
         return reply;
     }
 
@@ -353,7 +332,7 @@ std::shared_ptr<MutterLink> connectToMutter()
 {
     static std::once_flag threads;
     std::call_once(threads, [] { dbus_threads_init_default(); });
-    const BusError error = newError();
+    BusError error;
     DBusConnection* connection = dbus_bus_get_private(DBUS_BUS_SESSION, error.get());
     if (!connection)
         return nullptr;
