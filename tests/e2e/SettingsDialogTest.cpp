@@ -140,6 +140,9 @@ protected:
         ::setenv("DISPLAY", server->display().c_str(), 1);
         ::setenv("XDG_DATA_HOME", home.file("data").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
+        // The dialog in Russian, its design language, whatever the machine's locale.
+        ::unsetenv("LC_ALL");
+        ::setenv("LC_MESSAGES", "ru_RU.UTF-8", 1);
 
         backend = openSimulatedDisplayGamma(displays.folder());
         const std::string programs = test::programPath("Rampwarden");

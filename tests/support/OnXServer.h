@@ -16,10 +16,13 @@
 
 namespace rampello::test {
 
-// The X server rather than simulated displays or another platform; settings and data in `home`.
+// The X server rather than simulated displays or another platform; settings and data in `home`;
+// the windows in Russian, their design language, whatever the machine's locale.
 inline std::map<std::string, std::string> onServer(const XServer& server, const TemporaryFolder& home)
 {
     return {{"DISPLAY", server.display()},
+            {"LC_ALL", ""},
+            {"LC_MESSAGES", "ru_RU.UTF-8"},
             {"RAMPELLO_DISPLAYS", ""},
             {"QT_QPA_PLATFORM", ""},
             {"XDG_DATA_HOME", home.file("data")},
