@@ -339,18 +339,19 @@ void TestPictureViewer::changeEvent(QEvent* event)
 bool TestPictureViewer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_area) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only the mouse cases below are mouse events.
+        const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             // The window manager moves the window where it can; else the viewer follows the mouse.
             if (windowHandle() && windowHandle()->startSystemMove())
                 return true;
             m_dragging = true;
-            m_dragOffset = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
+            m_dragOffset = mouse()->globalPosition().toPoint() - frameGeometry().topLeft();
             return true;
         case QEvent::MouseMove:
             if (m_dragging) {
-                QPoint to = mouse->globalPosition().toPoint() - m_dragOffset;
+                QPoint to = mouse()->globalPosition().toPoint() - m_dragOffset;
                 // Snaps to the edges of the work area within 10 pixels.
                 if (const QScreen* screen = this->screen()) {
                     const QRect area = screen->availableGeometry();
