@@ -3,11 +3,11 @@
 #include "AutostartEntry.h"
 #include "CalibrationFile.h"
 #include "CalibrationFiles.h"
-#include "cms/ColordCalibration.h"
 #include "ChannelChoiceDialog.h"
 #include "ColorSpaceBox.h"
 #include "CoreTexts.h"
 #include "CurveFileDialogs.h"
+#include "DesktopCalibration.h"
 #include "CyclicReading.h"
 #include "LutCellDelegate.h"
 #include "LutTableHeader.h"
@@ -847,37 +847,18 @@ bool MainWindow::exportCalibration()
         this, folder, CalibrationFiles::defaultFileName(m_ui->NameMonitor->text(), QDate::currentDate()));
     if (path.isEmpty() || !exportCalibrationFile(path))
         return false;
-    if (lutFileKind(m_calibrationFile.toStdString()) == LutFileKind::IccProfile && m_monitors.contains(m_newTab) &&
-        QMessageBox::question(this, windowTitle(),
-                              tr("Сделать этот профиль калибровкой монитора «%1»?\nЦветовые настройки рабочего "
-                                 "стола (colord, GNOME, KDE) будут загружать её сами.")
-                                  .arg(m_ui->NameMonitor->text())) == QMessageBox::Yes)
-        makeMonitorCalibration(m_calibrationFile);
+    if (lutFileKind(m_calibrationFile.toStdString()) == LutFileKind::IccProfile)
+        DesktopCalibration::offer(this, m_calibrationFile, m_ui->NameMonitor->text(), currentOutputName());
     return true;
 }
 
-bool MainWindow::makeMonitorCalibration(const QString& profilePath)
+QString MainWindow::currentOutputName() const
 {
-    const std::string& device = m_monitors[m_newTab].DDMon.DeviceName;
-    const std::size_t slash = device.rfind('/');
-    const std::string output = slash == std::string::npos ? device : device.substr(slash + 1);
-    const ColordOutcome outcome = makeColordCalibration(output, QFileInfo(profilePath).absoluteFilePath().toStdString());
-    switch (outcome.status) {
-    case ColordOutcome::Status::Done:
-        return true;
-    case ColordOutcome::Status::NoColord:
-        showMessage(tr("Служба управления цветом colord недоступна: профиль сохранён, но не назначен монитору."));
-        break;
-    case ColordOutcome::Status::NoDevice:
-        showMessage(tr("Служба colord не знает монитор «%1» (%2): профиль сохранён, но не назначен монитору.")
-                        .arg(m_ui->NameMonitor->text(), QString::fromStdString(output)));
-        break;
-    case ColordOutcome::Status::Refused:
-        showMessage(tr("Служба colord отказалась назначить профиль монитору: %1")
-                        .arg(QString::fromStdString(outcome.message)));
-        break;
-    }
-    return false;
+    if (!m_monitors.contains(m_newTab))
+        return {};
+    // The backend's device name ends in the output's: "mutter/HDMI-1", "HDMI-1".
+    const QString device = QString::fromStdString(m_monitors[m_newTab].DDMon.DeviceName);
+    return device.section('/', -1);
 }
 
 bool MainWindow::exportCalibrationFile(const QString& path)

@@ -104,9 +104,8 @@ public:
     bool exportCalibrationFile(const QString& path);
     bool importCalibration();
     bool importCalibrationFile(const QString& path);
-    // Makes the profile the current monitor's calibration through colord; says why not in a
-    // message box.
-    bool makeMonitorCalibration(const QString& profilePath);
+    // The current tab's output ("HDMI-1"), empty for a tab without a monitor.
+    QString currentOutputName() const;
     // The file name of the last curve-file dialog: the file read or saved.
     const QString& dialogFileName() const { return m_dialogFileName; }
 

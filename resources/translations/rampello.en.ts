@@ -307,6 +307,53 @@ The profile was not loaded</translation>
     </message>
 </context>
 <context>
+    <name>DesktopCalibration</name>
+    <message>
+        <source>Сделать этот профиль калибровкой монитора «%1»?
+Цветовые настройки рабочего стола (colord, GNOME, KDE) будут загружать её сами.</source>
+        <translation>Make this profile the calibration of monitor “%1”?
+The desktop&apos;s colour settings (colord, GNOME, KDE) will then load it themselves.</translation>
+    </message>
+    <message>
+        <source>Сделать этот профиль калибровкой монитора?
+KDE Plasma будет загружать её сама.</source>
+        <translation>Make this profile the calibration of a monitor?
+KDE Plasma will then load it itself.</translation>
+    </message>
+    <message>
+        <source>Монитор</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Настройки мониторов KDE Plasma не ответили: профиль сохранён, но не назначен монитору.</source>
+        <translation>KDE Plasma&apos;s display settings did not answer: the profile was saved but not assigned to the monitor.</translation>
+    </message>
+    <message>
+        <source>KDE Plasma больше не знает монитор «%1»: профиль сохранён, но не назначен монитору.</source>
+        <translation>KDE Plasma no longer knows monitor “%1”: the profile was saved but not assigned to the monitor.</translation>
+    </message>
+    <message>
+        <source>KDE Plasma отказалась назначить профиль монитору «%1».</source>
+        <translation>KDE Plasma refused to assign the profile to monitor “%1”.</translation>
+    </message>
+    <message>
+        <source>KDE Plasma отказалась назначить профиль монитору «%1»: %2</source>
+        <translation>KDE Plasma refused to assign the profile to monitor “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Служба управления цветом colord недоступна: профиль сохранён, но не назначен монитору.</source>
+        <translation>The colour management service colord is not available: the profile was saved but not assigned to the monitor.</translation>
+    </message>
+    <message>
+        <source>Служба colord не знает монитор «%1» (%2): профиль сохранён, но не назначен монитору.</source>
+        <translation>The colord service does not know monitor “%1” (%2): the profile was saved but not assigned to the monitor.</translation>
+    </message>
+    <message>
+        <source>Служба colord отказалась назначить профиль монитору: %1</source>
+        <translation>The colord service refused to assign the profile to the monitor: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Предыдущая точка</source>
@@ -1815,24 +1862,6 @@ recalculation</translation>
     <message>
         <source>Ошибка при создании формы: </source>
         <translation>Error creating the form: </translation>
-    </message>
-    <message>
-        <source>Сделать этот профиль калибровкой монитора «%1»?
-Цветовые настройки рабочего стола (colord, GNOME, KDE) будут загружать её сами.</source>
-        <translation>Make this profile the calibration of monitor “%1”?
-The desktop&apos;s colour settings (colord, GNOME, KDE) will then load it themselves.</translation>
-    </message>
-    <message>
-        <source>Служба управления цветом colord недоступна: профиль сохранён, но не назначен монитору.</source>
-        <translation>The colour management service colord is not available: the profile was saved but not assigned to the monitor.</translation>
-    </message>
-    <message>
-        <source>Служба colord не знает монитор «%1» (%2): профиль сохранён, но не назначен монитору.</source>
-        <translation>The colord service does not know monitor “%1” (%2): the profile was saved but not assigned to the monitor.</translation>
-    </message>
-    <message>
-        <source>Служба colord отказалась назначить профиль монитору: %1</source>
-        <translation>The colord service refused to assign the profile to the monitor: %1</translation>
     </message>
     <message>
         <source>Не удалось корректно записать файл &quot;%1&quot;: %2</source>

@@ -302,6 +302,51 @@
     </message>
 </context>
 <context>
+    <name>DesktopCalibration</name>
+    <message>
+        <source>Сделать этот профиль калибровкой монитора «%1»?
+Цветовые настройки рабочего стола (colord, GNOME, KDE) будут загружать её сами.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сделать этот профиль калибровкой монитора?
+KDE Plasma будет загружать её сама.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Монитор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настройки мониторов KDE Plasma не ответили: профиль сохранён, но не назначен монитору.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDE Plasma больше не знает монитор «%1»: профиль сохранён, но не назначен монитору.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDE Plasma отказалась назначить профиль монитору «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDE Plasma отказалась назначить профиль монитору «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Служба управления цветом colord недоступна: профиль сохранён, но не назначен монитору.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Служба colord не знает монитор «%1» (%2): профиль сохранён, но не назначен монитору.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Служба colord отказалась назначить профиль монитору: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Предыдущая точка</source>
@@ -1803,23 +1848,6 @@
     </message>
     <message>
         <source>Ошибка при создании формы: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сделать этот профиль калибровкой монитора «%1»?
-Цветовые настройки рабочего стола (colord, GNOME, KDE) будут загружать её сами.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Служба управления цветом colord недоступна: профиль сохранён, но не назначен монитору.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Служба colord не знает монитор «%1» (%2): профиль сохранён, но не назначен монитору.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Служба colord отказалась назначить профиль монитору: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

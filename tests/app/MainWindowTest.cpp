@@ -12,9 +12,12 @@
 #include "LanguageFiles.h"
 #include "SettingsDialog.h"
 #include "LutChart.h"
+#include "PrivateBus.h"
 #include "ProgramParts.h"
 #include "RowName.h"
 #include "SimulatedDisplays.h"
+#include "StandInColord.h"
+#include "StandInCompositor.h"
 #include "TextFile.h"
 #include "WidgetTestApplication.h"
 #include "correction/CorrectionWindowTool.h"
@@ -883,6 +886,208 @@ TEST_F(MainWindowTest, CalibrationsThatCannotBeWrittenOrReadAreReportedAndChange
     EXPECT_NE(messages[1].find("not an ICC profile"), std::string::npos) << messages[1];
     EXPECT_EQ(tableRamp(), sampleRamp(1));
     EXPECT_EQ(form->MyMonitors()[0].origramparray, sampleRamp(1));
+}
+
+// "Экспорт в ICC…" driven as a user does: the file dialog takes `fileName` in the profiles'
+// folder, and each dialog after it goes to `answer`. Returns the titles of the dialogs after the
+// file dialog.
+std::vector<std::string> exportThrough(QPushButton* exportButton, const QString& path,
+                                       const std::function<void(QWidget*)>& answer)
+{
+    bool fileChosen = false;
+    std::vector<std::string> titles = test::answeringModalDialogs(
+        [&] { QTest::mouseClick(exportButton, Qt::LeftButton); },
+        [&](QWidget* dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(dialog); files && !fileChosen) {
+                fileChosen = true;
+                files->selectFile(path);
+                QMetaObject::invokeMethod(files, "accept");
+                return;
+            }
+            answer(dialog);
+        });
+    EXPECT_TRUE(fileChosen);
+    if (!titles.empty())
+        titles.erase(titles.begin());
+    return titles;
+}
+
+// Clicks the button of `box` that has `role`.
+void press(QWidget* dialog, QMessageBox::StandardButton which)
+{
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    box->button(which)->click();
+}
+
+// A private bus taken for the system bus, with a stand-in colord knowing the first simulated
+// monitor's output, and the second's with a default it may not change. The program keeps its
+// system bus connection for the whole run: one bus serves every test, each with a colord of its own.
+class MainWindowWithColord : public MainWindowTest
+{
+protected:
+    static inline test::PrivateBus* bus = nullptr;
+    std::unique_ptr<test::StandInColord> colord;
+
+    static void SetUpTestSuite() { bus = new test::PrivateBus; }
+    static void TearDownTestSuite() { delete std::exchange(bus, nullptr); }
+
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus->address().c_str(), 1);
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::unsetenv("XDG_SESSION_TYPE");
+        colord = std::make_unique<test::StandInColord>(
+            bus->address(), std::vector<test::ColordDeviceEntry>{{"\\\\.\\DISPLAY1\\Monitor0", "one", false},
+                                                                 {"\\\\.\\DISPLAY2\\Monitor0", "two", true}});
+    }
+    void TearDown() override
+    {
+        colord.reset();
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(MainWindowWithColord, AnExportedProfileIsOfferedAsTheMonitorsCalibrationAndColordMakesItTheDefault)
+{
+    open();
+    const QString folder = QString::fromStdString(home.file("data") + "/icc/");
+    std::vector<std::string> questions;
+    const auto answerWith = [&](QMessageBox::StandardButton which) {
+        return [&, which](QWidget* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                questions.push_back(box->text().toStdString());
+            press(dialog, which);
+        };
+    };
+
+    // "Нет": the profile stays a file, colord hears nothing.
+    exportThrough(button("ButtonExportCalibration"), folder + "declined.icc", answerWith(QMessageBox::No));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "Сделать этот профиль калибровкой монитора «Monitor One»?\nЦветовые настройки "
+                            "рабочего стола (colord, GNOME, KDE) будут загружать её сами.");
+    EXPECT_TRUE(fileExists(home.file("data") + "/icc/declined.icc"));
+    EXPECT_TRUE(colord->takeCalls().isEmpty());
+
+    // "Да": imported, added and made the default of the monitor's device.
+    exportThrough(button("ButtonExportCalibration"), folder + "taken.icc", answerWith(QMessageBox::Yes));
+    EXPECT_EQ(colord->takeCalls(),
+              QStringList({"FindDeviceByProperty XRANDR_name \\\\.\\DISPLAY1\\Monitor0",
+                           "FindProfileByFilename taken.icc", "CreateProfile icc- temp Filename=taken.icc",
+                           "one.AddProfile hard new", "one.MakeProfileDefault new"}));
+
+    // A ".cal" file is no profile: nothing is asked.
+    questions.clear();
+    exportThrough(button("ButtonExportCalibration"), folder + "argyll.cal", answerWith(QMessageBox::Yes));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(fileExists(home.file("data") + "/icc/argyll.cal"));
+}
+
+TEST_F(MainWindowWithColord, ColordsRefusalOrAbsenceIsToldAndTheProfileStays)
+{
+    open();
+    const QString folder = QString::fromStdString(home.file("data") + "/icc/");
+    std::vector<std::string> told;
+    const auto yesThenTell = [&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        if (box->button(QMessageBox::Yes)) {
+            box->button(QMessageBox::Yes)->click();
+            return;
+        }
+        told.push_back(box->text().toStdString());
+        box->close();
+    };
+
+    selectTab(1); // a device whose default polkit does not let change
+    exportThrough(button("ButtonExportCalibration"), folder + "locked.icc", yesThenTell);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Служба colord отказалась назначить профиль монитору: "
+                            "org.freedesktop.ColorManager.Device.NotAuthorized",
+                            0),
+              0u)
+        << told[0];
+
+    colord->leave();
+    told.clear();
+    exportThrough(button("ButtonExportCalibration"), folder + "alone.icc", yesThenTell);
+    EXPECT_EQ(told, std::vector<std::string>{"Служба управления цветом colord недоступна: профиль сохранён, но не "
+                                             "назначен монитору."});
+    EXPECT_TRUE(fileExists(home.file("data") + "/icc/alone.icc"));
+}
+
+// A KDE Plasma Wayland session: KWin's outputs, offered in the question, take the profile.
+class MainWindowOnKde : public MainWindowTest
+{
+protected:
+    test::StandInCompositor kwin{false};
+
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        kwin.addOutput("DP-1", "Dell U2723QE", 0);
+        kwin.addOutput("HDMI-A-1", "Eizo CG2700S", 0);
+        kwin.offerKdeOutputManagement(12);
+        ::setenv("XDG_SESSION_TYPE", "wayland", 1);
+        ::setenv("XDG_RUNTIME_DIR", kwin.runtimeFolder().c_str(), 1);
+        ::setenv("WAYLAND_DISPLAY", kwin.socketName().c_str(), 1);
+        ::unsetenv("RAMPELLO_DISPLAYS");
+    }
+    void TearDown() override
+    {
+        ::unsetenv("XDG_SESSION_TYPE");
+        ::unsetenv("WAYLAND_DISPLAY");
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(MainWindowOnKde, TheProfileBecomesTheChosenOutputsAndRefusalsAreTold)
+{
+    open();
+    const QString folder = QString::fromStdString(home.file("data") + "/icc/");
+    QStringList offered;
+    std::vector<std::string> told;
+    // Picks the output `index` in the question, or cancels it with -1; message boxes are read.
+    const auto choose = [&](int index) {
+        return [&, index](QWidget* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                told.push_back(box->text().toStdString());
+                box->close();
+                return;
+            }
+            auto* choice = dialog->findChild<QComboBox*>();
+            ASSERT_NE(choice, nullptr);
+            EXPECT_EQ(choice->accessibleName().toStdString(), "Монитор");
+            offered.clear();
+            for (int i = 0; i < choice->count(); ++i)
+                offered << choice->itemText(i);
+            if (index < 0) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                return;
+            }
+            choice->setCurrentIndex(index);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        };
+    };
+
+    exportThrough(button("ButtonExportCalibration"), folder + "kde.icc", choose(1));
+    EXPECT_EQ(offered, QStringList({"Stand-in Dell U2723QE (DP-1)", "Stand-in Eizo CG2700S (HDMI-A-1)"}));
+    EXPECT_TRUE(told.empty()) << told.front();
+    EXPECT_EQ(kwin.kdeProfile("HDMI-A-1").path, home.file("data") + "/icc/kde.icc");
+    EXPECT_EQ(kwin.kdeProfile("HDMI-A-1").source, 1);
+    EXPECT_EQ(kwin.kdeProfile("DP-1").applied, 0);
+
+    // Cancelled: nothing more is set.
+    exportThrough(button("ButtonExportCalibration"), folder + "kept.icc", choose(-1));
+    EXPECT_EQ(kwin.kdeProfile("HDMI-A-1").applied, 1);
+    EXPECT_EQ(kwin.kdeProfile("DP-1").applied, 0);
+
+    kwin.refuseKdeConfigurations("the output is in HDR mode");
+    exportThrough(button("ButtonExportCalibration"), folder + "refused.icc", choose(0));
+    EXPECT_EQ(told, std::vector<std::string>{
+                        "KDE Plasma отказалась назначить профиль монитору «DP-1»: the output is in HDR mode"});
+    EXPECT_TRUE(fileExists(home.file("data") + "/icc/refused.icc"));
 }
 
 // Their place in the Tab chain: TabGoesThroughTheControlsAsTheyAreRead.

@@ -1,5 +1,7 @@
 #include "StandInCompositor.h"
 
+#include "kde-output-device-v2-server-protocol.h"
+#include "kde-output-management-v2-server-protocol.h"
 #include "wlr-gamma-control-unstable-v1-server-protocol.h"
 
 #include <filesystem>
@@ -32,6 +34,8 @@ struct Output
     std::vector<uint16_t> shown;
     wl_resource* holder = nullptr; // the control that works
     int sets = 0;
+    wl_global* kdeDevice = nullptr;
+    StandInCompositor::KdeProfile kdeProfile;
 };
 
 } // namespace
@@ -43,6 +47,9 @@ struct StandInCompositor::State
     wl_display* display = nullptr;
     wl_event_loop* loop = nullptr;
     wl_global* manager = nullptr;
+    wl_global* kdeManagement = nullptr;
+    uint32_t kdeVersion = 0;
+    std::optional<std::string> kdeRefusal;
     int wake = -1;
     wl_event_source* wakeSource = nullptr;
     std::atomic<bool> stop{false};
@@ -202,6 +209,154 @@ void bindManager(wl_client* client, void* data, uint32_t version, uint32_t id)
     wl_resource_set_implementation(resource, &kManagerImplementation, data, nullptr);
 }
 
+// --- KDE Plasma's output devices and output management ---------------------------------------
+
+void bindKdeDevice(wl_client* client, void* data, uint32_t version, uint32_t id)
+{
+    auto* output = static_cast<Output*>(data);
+    wl_resource* resource = wl_resource_create(client, &kde_output_device_v2_interface, int(version), id);
+    if (!resource) {
+        wl_client_post_no_memory(client);
+        return;
+    }
+    wl_resource_set_implementation(resource, nullptr, output, nullptr);
+    kde_output_device_v2_send_geometry(resource, output->place.x, output->place.y, 600, 340,
+                                       WL_OUTPUT_SUBPIXEL_UNKNOWN, "Stand-in", output->description.c_str(),
+                                       WL_OUTPUT_TRANSFORM_NORMAL);
+    // A mode, as KWin announces them: a new object for the client.
+    if (wl_resource* mode = wl_resource_create(client, &kde_output_device_mode_v2_interface, 1, 0)) {
+        wl_resource_set_implementation(mode, nullptr, nullptr, nullptr);
+        kde_output_device_v2_send_mode(resource, mode);
+        kde_output_device_mode_v2_send_size(mode, output->place.width, output->place.height);
+        kde_output_device_mode_v2_send_refresh(mode, 60000);
+        kde_output_device_v2_send_current_mode(resource, mode);
+    }
+    kde_output_device_v2_send_enabled(resource, 1);
+    if (version >= KDE_OUTPUT_DEVICE_V2_NAME_SINCE_VERSION)
+        kde_output_device_v2_send_name(resource, output->name.c_str());
+    kde_output_device_v2_send_done(resource);
+}
+
+// What one configuration asks for, until it is applied.
+struct KdeConfiguration
+{
+    State* state = nullptr;
+    std::vector<std::pair<Output*, std::string>> paths;
+    std::vector<std::pair<Output*, int>> sources;
+    bool applied = false;
+};
+
+KdeConfiguration& configurationOf(wl_resource* resource)
+{
+    return *static_cast<KdeConfiguration*>(wl_resource_get_user_data(resource));
+}
+
+// Whether `output` is still plugged in: a device of an output unplugged since points nowhere.
+bool known(const State& state, const Output* output)
+{
+    return std::any_of(state.outputs.begin(), state.outputs.end(),
+                       [&](const auto& plugged) { return plugged.get() == output; });
+}
+
+Output* deviceOutput(State& state, wl_resource* device)
+{
+    auto* output = static_cast<Output*>(wl_resource_get_user_data(device));
+    return known(state, output) ? output : nullptr;
+}
+
+void setIccProfilePath(wl_client*, wl_resource* resource, wl_resource* device, const char* path)
+{
+    KdeConfiguration& configuration = configurationOf(resource);
+    if (Output* output = deviceOutput(*configuration.state, device))
+        configuration.paths.emplace_back(output, path ? path : "");
+}
+
+void setColorProfileSource(wl_client*, wl_resource* resource, wl_resource* device, uint32_t source)
+{
+    KdeConfiguration& configuration = configurationOf(resource);
+    if (Output* output = deviceOutput(*configuration.state, device))
+        configuration.sources.emplace_back(output, int(source));
+}
+
+void applyConfiguration(wl_client*, wl_resource* resource)
+{
+    KdeConfiguration& configuration = configurationOf(resource);
+    if (configuration.applied) {
+        wl_resource_post_error(resource, KDE_OUTPUT_CONFIGURATION_V2_ERROR_ALREADY_APPLIED, "applied before");
+        return;
+    }
+    configuration.applied = true;
+    State& state = *configuration.state;
+    if (state.kdeRefusal) {
+        if (wl_resource_get_version(resource) >= KDE_OUTPUT_CONFIGURATION_V2_FAILURE_REASON_SINCE_VERSION)
+            kde_output_configuration_v2_send_failure_reason(resource, state.kdeRefusal->c_str());
+        kde_output_configuration_v2_send_failed(resource);
+        return;
+    }
+    for (const auto& [output, path] : configuration.paths)
+        if (known(state, output)) {
+            output->kdeProfile.path = path;
+            ++output->kdeProfile.applied;
+        }
+    for (const auto& [output, source] : configuration.sources)
+        if (known(state, output))
+            output->kdeProfile.source = source;
+    kde_output_configuration_v2_send_applied(resource);
+}
+
+void configurationDestroy(wl_client*, wl_resource* resource)
+{
+    wl_resource_destroy(resource);
+}
+
+// Only the requests the programs make; KWin knows the others.
+const struct kde_output_configuration_v2_interface kConfigurationImplementation = [] {
+    struct kde_output_configuration_v2_interface requests{};
+    requests.apply = applyConfiguration;
+    requests.destroy = configurationDestroy;
+    requests.set_icc_profile_path = setIccProfilePath;
+    requests.set_color_profile_source = setColorProfileSource;
+    return requests;
+}();
+
+void createConfiguration(wl_client* client, wl_resource* management, uint32_t id)
+{
+    wl_resource* resource = wl_resource_create(client, &kde_output_configuration_v2_interface,
+                                               wl_resource_get_version(management), id);
+    if (!resource) {
+        wl_client_post_no_memory(client);
+        return;
+    }
+    auto* configuration = new KdeConfiguration;
+    configuration->state = static_cast<State*>(wl_resource_get_user_data(management));
+    wl_resource_set_implementation(resource, &kConfigurationImplementation, configuration,
+                                   [](wl_resource* gone) { delete &configurationOf(gone); });
+}
+
+const struct kde_output_management_v2_interface kManagementImplementation = [] {
+    struct kde_output_management_v2_interface requests{};
+    requests.create_configuration = createConfiguration;
+    return requests;
+}();
+
+void bindKdeManagement(wl_client* client, void* data, uint32_t version, uint32_t id)
+{
+    wl_resource* resource = wl_resource_create(client, &kde_output_management_v2_interface, int(version), id);
+    if (!resource) {
+        wl_client_post_no_memory(client);
+        return;
+    }
+    wl_resource_set_implementation(resource, &kManagementImplementation, data, nullptr);
+}
+
+// The device global of an output, once the management is offered.
+void offerKdeDevice(State& state, Output& output)
+{
+    if (state.kdeVersion > 0 && !output.kdeDevice)
+        output.kdeDevice = wl_global_create(state.display, &kde_output_device_v2_interface,
+                                            KDE_OUTPUT_DEVICE_V2_NAME_SINCE_VERSION, &output, bindKdeDevice);
+}
+
 int wakeUp(int fd, uint32_t, void* data)
 {
     auto* state = static_cast<State*>(data);
@@ -272,6 +427,40 @@ StandInCompositor::~StandInCompositor()
     std::filesystem::remove_all(m_state->runtimeFolder, ignored);
 }
 
+void StandInCompositor::offerKdeOutputManagement(uint32_t version)
+{
+    State* state = m_state.get();
+    state->post([state, version] {
+        state->kdeVersion = version;
+        state->kdeManagement =
+            wl_global_create(state->display, &kde_output_management_v2_interface, int(version), state, bindKdeManagement);
+        for (const auto& output : state->outputs)
+            offerKdeDevice(*state, *output);
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        {
+            const std::lock_guard lock(m_state->mutex);
+            if (m_state->kdeManagement)
+                return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void StandInCompositor::refuseKdeConfigurations(const std::string& reason)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->kdeRefusal = reason;
+}
+
+StandInCompositor::KdeProfile StandInCompositor::kdeProfile(const std::string& name) const
+{
+    const std::lock_guard lock(m_state->mutex);
+    const Output* output = m_state->find(name);
+    return output ? output->kdeProfile : KdeProfile{};
+}
+
 const std::string& StandInCompositor::runtimeFolder() const
 {
     return m_state->runtimeFolder;
@@ -304,6 +493,7 @@ void StandInCompositor::addOutput(const std::string& name, const std::string& de
         output->place = place;
         output->shown = identity(gammaSize);
         output->global = wl_global_create(state->display, &wl_output_interface, 4, output.get(), bindOutput);
+        offerKdeDevice(*state, *output);
         state->outputs.push_back(std::move(output));
     });
     // Known to every client that connects from now on.
@@ -327,6 +517,8 @@ void StandInCompositor::removeOutput(const std::string& name)
         }
         // The clients' wl_output objects stay, pointing nowhere.
         wl_global_destroy(output.global);
+        if (output.kdeDevice)
+            wl_global_destroy(output.kdeDevice);
         state->outputs.erase(found);
     });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -3,7 +3,8 @@
 // with that protocol's rules (gamma_size first, set_gamma through a file of 3 × size words, one
 // control per output: any other gets failed, as does one for an output that takes no ramp or
 // went away; the original ramp back when the control goes or its client disconnects), and
-// records what each output shows. It runs on a thread of its own; its socket lies in a fresh
+// records what each output shows. Asked to, it also offers KDE Plasma's output devices and output
+// management, and records the ICC profile set for each output. It runs on a thread of its own; its socket lies in a fresh
 // runtime folder, which the test hands to the programs as XDG_RUNTIME_DIR with WAYLAND_DISPLAY.
 
 #include <cstdint>
@@ -31,6 +32,22 @@ public:
     ~StandInCompositor();
     StandInCompositor(const StandInCompositor&) = delete;
     StandInCompositor& operator=(const StandInCompositor&) = delete;
+
+    // Offers KDE Plasma's output management at `version` (6: ICC profiles; 8: their source too;
+    // 12: the reason of a failure) and an output device per output. Before any client connects.
+    void offerKdeOutputManagement(uint32_t version);
+    // Configurations applied from now on fail, with `reason` where the version can tell it.
+    void refuseKdeConfigurations(const std::string& reason);
+
+    // The ICC profile path set for the output through KDE's output management, the colour
+    // profile source set with it (-1: none), and how many configurations were applied.
+    struct KdeProfile
+    {
+        std::string path;
+        int source = -1;
+        int applied = 0;
+    };
+    KdeProfile kdeProfile(const std::string& name) const;
 
     const std::string& runtimeFolder() const;
     const std::string& socketName() const;
