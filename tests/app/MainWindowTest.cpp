@@ -1042,10 +1042,16 @@ protected:
     }
 };
 
+// KDE Plasma's Wayland sessions give the window no monitors: the user brings a calibration in,
+// exports it, and picks the output.
 TEST_F(MainWindowOnKde, TheProfileBecomesTheChosenOutputsAndRefusalsAreTold)
 {
-    open();
-    const QString folder = QString::fromStdString(home.file("data") + "/icc/");
+    backend = openNoDisplay();
+    form = std::make_unique<MainWindow>(*backend, ProgramPaths{program.path() + "/", "Rampello"});
+    form->FirstDisplay();
+    writeCalFile(home.file("argyll.cal"), sampleRamp(3), "2026-12-15");
+    ASSERT_TRUE(form->importCalibrationFile(QString::fromStdString(home.file("argyll.cal"))));
+    const QString folder = QString::fromStdString(home.path() + "/"); // where the import was
     QStringList offered;
     std::vector<std::string> told;
     // Picks the output `index` in the question, or cancels it with -1; message boxes are read.
@@ -1074,7 +1080,8 @@ TEST_F(MainWindowOnKde, TheProfileBecomesTheChosenOutputsAndRefusalsAreTold)
     exportThrough(button("ButtonExportCalibration"), folder + "kde.icc", choose(1));
     EXPECT_EQ(offered, QStringList({"Stand-in Dell U2723QE (DP-1)", "Stand-in Eizo CG2700S (HDMI-A-1)"}));
     EXPECT_TRUE(told.empty()) << told.front();
-    EXPECT_EQ(kwin.kdeProfile("HDMI-A-1").path, home.file("data") + "/icc/kde.icc");
+    EXPECT_EQ(readVcgtProfile(home.file("kde.icc")), sampleRamp(3));
+    EXPECT_EQ(kwin.kdeProfile("HDMI-A-1").path, home.file("kde.icc"));
     EXPECT_EQ(kwin.kdeProfile("HDMI-A-1").source, 1);
     EXPECT_EQ(kwin.kdeProfile("DP-1").applied, 0);
 
@@ -1087,7 +1094,7 @@ TEST_F(MainWindowOnKde, TheProfileBecomesTheChosenOutputsAndRefusalsAreTold)
     exportThrough(button("ButtonExportCalibration"), folder + "refused.icc", choose(0));
     EXPECT_EQ(told, std::vector<std::string>{
                         "KDE Plasma отказалась назначить профиль монитору «DP-1»: the output is in HDR mode"});
-    EXPECT_TRUE(fileExists(home.file("data") + "/icc/refused.icc"));
+    EXPECT_TRUE(fileExists(home.file("refused.icc")));
 }
 
 // Their place in the Tab chain: TabGoesThroughTheControlsAsTheyAreRead.
