@@ -311,10 +311,7 @@ void MainWindow::setUpActions()
     command(keysOf(MainWindowCommand::Help), m_ui->ButtonHelp, [this] { m_ui->ButtonHelp->toggle(); });
     command(keysOf(MainWindowCommand::LoadAutoload), nullptr, [this] { emit loadAutoloadFilesRequested(); });
     command(keysOf(MainWindowCommand::TestTabs), nullptr, [this] { refreshMonitorList(true); });
-    command(keysOf(MainWindowCommand::Versions), nullptr, [this] {
-        emit aboutRequested();
-        showVersions();
-    });
+    command(keysOf(MainWindowCommand::Versions), nullptr, [this] { showVersions(); });
     // "Выделить всё": the whole text of a text field; in the table, all its cells.
     command(keysOf(MainWindowCommand::SelectAll), nullptr, [] {
         QWidget* focus = QApplication::focusWidget();
@@ -344,7 +341,6 @@ void MainWindow::connectControls()
         refreshMonitorList((QGuiApplication::keyboardModifiers() & all) == all);
     });
     connect(m_ui->ButtonSettings, &QToolButton::toggled, this, &MainWindow::settingsButtonToggled);
-    connect(m_ui->ButtonHelp, &QToolButton::toggled, this, &MainWindow::helpButtonToggled);
     connect(m_ui->ButtonHelp, &QToolButton::toggled, this, &MainWindow::helpButtonPressed);
 
     QComboBox* box = m_ui->ComboColorSpace;

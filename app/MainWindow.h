@@ -144,15 +144,12 @@ signals:
     void overseerButtonChanged(bool pressed);
     // The correction windows show their overseer warning while the overseer watches.
     void overseerWatchingChanged(bool watching);
-    // The settings and help buttons were pressed (open the window) or released (close it).
+    // The settings button was pressed (open the dialog) or released (close it).
     void settingsButtonToggled(bool pressed);
-    void helpButtonToggled(bool pressed);
     // Ctrl+Alt+W: the settings dialog loads the registered autoload files now.
     void loadAutoloadFilesRequested();
     // The settings dialog, shown, turns to `page` (0-based).
     void settingsPageRequested(int page);
-    // Ctrl+F1: the about window.
-    void aboutRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -639,18 +639,26 @@ TEST_F(MainWindowTest, ItsCheckableButtonsActOnTheAccessibilityActions)
             << "read once";
         EXPECT_FALSE(button("ButtonFromLUT")->isChecked());
 
-        for (const char* name : {"ButtonSettings", "ButtonHelp"}) {
-            auto* pressable = form->findChild<QAbstractButton*>(name);
-            QSignalSpy toggled(form.get(), name == std::string("ButtonSettings")
-                                               ? &MainWindow::settingsButtonToggled
-                                               : &MainWindow::helpButtonToggled);
-            ASSERT_TRUE(test::doAccessibleAction(pressable, way));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return toggled.count() == 1; }, 2000)) << name;
-            ASSERT_TRUE(test::doAccessibleAction(pressable, way));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return toggled.count() == 2; }, 2000)) << name;
-            EXPECT_EQ(toggled.value(0).value(0).toBool(), true);
-            EXPECT_EQ(toggled.value(1).value(0).toBool(), false);
-        }
+        // The settings button tells the settings dialog; the help button opens its window itself.
+        auto* settings = form->findChild<QAbstractButton*>("ButtonSettings");
+        QSignalSpy toggled(form.get(), &MainWindow::settingsButtonToggled);
+        ASSERT_TRUE(test::doAccessibleAction(settings, way));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return toggled.count() == 1; }, 2000));
+        ASSERT_TRUE(test::doAccessibleAction(settings, way));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return toggled.count() == 2; }, 2000));
+        EXPECT_EQ(toggled.value(0).value(0).toBool(), true);
+        EXPECT_EQ(toggled.value(1).value(0).toBool(), false);
+
+        auto* help = form->findChild<QAbstractButton*>("ButtonHelp");
+        const auto helpShown = [&] {
+            const HelpWindow* window = form->findChild<HelpWindow*>();
+            return window && window->isVisible();
+        };
+        ASSERT_TRUE(test::doAccessibleAction(help, way));
+        EXPECT_TRUE(QTest::qWaitFor(helpShown, 2000));
+        ASSERT_TRUE(test::doAccessibleAction(help, way));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !helpShown(); }, 2000));
+        EXPECT_FALSE(help->isChecked());
 
         // The tool opens, and closes again without a question when nothing was changed.
         ASSERT_TRUE(test::doAccessibleAction(button("ButtonCorrection"), way));
