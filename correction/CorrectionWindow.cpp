@@ -105,16 +105,16 @@ CorrectionWindow::CorrectionWindow(int Mon, MonitorTable& monitors, const TColor
         *this, m_monitors, m_windows,
         resourceFolderBase(m_settings.folder().programFolder(), kAutopointsFolder) + kAutopointsFolder);
 
+    const ToolParts parts{m_mon, &m_monitors, &m_settings, &m_windows};
     m_testTables =
-        new TestTableControls(this, {m_mon, &m_monitors, &m_settings, &m_windows,
-                                     [this] { return testTableRequest(); }, m_host.openSettingsPage,
+        new TestTableControls(this, {parts, [this] { return testTableRequest(); }, m_host.openSettingsPage,
                                      [this] {
                                          if (auto* expert = qobject_cast<ExpertSettingsWindow*>(
                                                  m_windows[m_mon].TestTables[kExpertSettingsSlot].data()))
                                              expert->ExpertFillScale();
                                      }});
     FillScale = [this] { m_testTables->FillScale(); };
-    m_pictures = new TestPictureControls(this, {m_mon, &m_monitors, &m_settings, &m_windows, m_testTables});
+    m_pictures = new TestPictureControls(this, {parts, m_testTables});
     m_testTables->redrawn = [this] { m_pictures->repaintExternalTestTableWithCMM(); };
     buildWindow();
     m_testTables->attach(m_chart, m_deltaY);
@@ -1209,10 +1209,7 @@ void CorrectionWindow::toggleExpertSettings()
         return;
     }
     ExpertSettingsWindow::Tool tool;
-    tool.Mon = m_mon;
-    tool.monitors = &m_monitors;
-    tool.settings = &m_settings;
-    tool.windows = &m_windows;
+    static_cast<ToolParts&>(tool) = {m_mon, &m_monitors, &m_settings, &m_windows};
     tool.request = [this] { return testTableRequest(); };
     tool.colorTable = [this] { return m_testTables->colorTable(); };
     tool.colourManage = [this](QImage& picture) { m_testTables->colourManage(picture); };

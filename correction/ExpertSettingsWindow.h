@@ -5,6 +5,7 @@
 // point (page "Визуальный тест", stored only by "Запомнить"); the bending sensitivity and
 // proportions (page "Изгиб в тенях и светах"). Ctrl+Alt+Z in either window and Esc close it.
 
+#include "correction/ToolParts.h"
 #include "correction/ExpertSettings.h"
 
 #include "MonitorTable.h"
@@ -81,12 +82,8 @@ class ExpertSettingsWindow : public QWidget
 
 public:
     // What the window needs of its tool.
-    struct Tool
+    struct Tool : ToolParts
     {
-        int Mon = 0;
-        MonitorTable* monitors = nullptr;
-        SettingsModel* settings = nullptr;
-        MonitorWindows* windows = nullptr;
         // The tool's current point, its gamma, ΔY, as the test tables read them.
         std::function<TestTableRequest()> request;
         // The colour table of the tables' last redraw.

@@ -4,6 +4,7 @@
 // Shift, Ctrl+Shift) that open and close a picture's viewer below the tool, and the reloading of
 // every open viewer after each test-table redraw.
 
+#include "correction/ToolParts.h"
 #include "cms/ExternalTests.h"
 
 #include "MonitorTable.h"
@@ -29,12 +30,8 @@ class TestPictureControls : public QObject
     Q_OBJECT
 
 public:
-    struct Tool
+    struct Tool : ToolParts
     {
-        int Mon = 0;
-        MonitorTable* monitors = nullptr;
-        SettingsModel* settings = nullptr;
-        MonitorWindows* windows = nullptr;
         TestTableControls* tables = nullptr; // the colour module of the tool
     };
 

@@ -10,6 +10,7 @@
 #include "cms/TestTableLevels.h"
 #include "cms/TestTableSet.h"
 #include "correction/CorrectionKeys.h"
+#include "correction/ToolParts.h"
 
 #include "MonitorTable.h"
 
@@ -43,12 +44,8 @@ class TestTableControls : public QObject
 
 public:
     // What the tables need of their tool window.
-    struct Tool
+    struct Tool : ToolParts
     {
-        int Mon = 0;
-        MonitorTable* monitors = nullptr;
-        SettingsModel* settings = nullptr;
-        MonitorWindows* windows = nullptr;
         // The tool's current point, its target gamma, ΔY, channel and FixTables.
         std::function<TestTableRequest()> request;
         // Shows the settings dialog on a page (0-based).
