@@ -1,6 +1,7 @@
 #include "CoreTexts.h"
 
 #include "CurveFile.h"
+#include "DisplayOpenTexts.h"
 
 namespace rampello {
 
@@ -47,6 +48,29 @@ QString CoreTexts::curveReadError(const std::exception& error)
     if (dynamic_cast<const NoChannelChosenError*>(&error))
         return tr("Не был указан цветовой канал");
     return QString::fromUtf8(error.what());
+}
+
+QString CoreTexts::displayFailure(const DisplayOpenFailure& failure)
+{
+    const QString display = QString::fromStdString(failure.display);
+    switch (failure.kind) {
+    case DisplayOpenFailure::Kind::WaylandCannotConnect:
+        return tr("Композитор Wayland «%1» не отвечает или отказывает в соединении.").arg(display);
+    case DisplayOpenFailure::Kind::WaylandNoGammaControl:
+        return tr("Композитор Wayland этого рабочего стола («%1») не даёт программам менять гамма-таблицы выходов. "
+                  "Это умеют sway, Hyprland, labwc, river, Wayfire и другие композиторы на wlroots; GNOME и KDE "
+                  "Plasma загружают калибровку из цветового профиля монитора: «Экспорт в ICC…» делает профиль из "
+                  "таблицы и предлагает назначить его монитору. Ничего не изменено.")
+            .arg(display);
+    case DisplayOpenFailure::Kind::BrokerUnavailable:
+        return tr("Rampwarden, который держит гамма-таблицы выходов композитора Wayland «%1», недоступен (%2). "
+                  "Ничего не изменено.")
+            .arg(display, QString::fromStdString(failure.detail));
+    default:
+        break;
+    }
+    // The X11 cases reach only the console programs, which word them themselves.
+    return QString::fromStdString(displayFailureText(failure));
 }
 
 } // namespace rampello

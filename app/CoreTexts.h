@@ -27,6 +27,8 @@ public:
     static QString colorSpaceProblem(const ColorSpaceProblem& problem);
     // Why a curve file could not be read into the table.
     static QString curveReadError(const std::exception& error);
+    // Why the display server could not be used.
+    static QString displayFailure(const DisplayOpenFailure& failure);
 };
 
 } // namespace rampello

@@ -157,7 +157,7 @@ int HiddenLoader::runProgram(int argc, char* argv[], const ProgramPaths& paths, 
     // A Wayland desktop whose outputs cannot be reached is said; X11's cases stay as they were.
     if (waylandFailure(failure)) {
         LoaderProblem problem{LoaderProblem::Kind::DisplayUnreachable};
-        problem.detail = displayFailureText(failure);
+        problem.display = failure;
         log.append(wording.text(problem));
     }
     MonitorTable monitors(*display);

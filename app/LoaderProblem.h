@@ -2,6 +2,7 @@
 // What the hidden loader reports, as codes and arguments: the loader itself needs no Qt, and the
 // Qt layer (LoaderTexts) words each problem for the error log.
 
+#include "DisplayGamma.h"
 #include "ProgramStart.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ struct LoaderProblem
         DelayOutOfRange,    // value: the delay read; low..high: the range; used: the delay used
         TimerOutOfRange,    // value: the interval read; low..high: the range; used: the interval used
         OverseerNotStarted, // name: Rampwarden's path; start: why
-        DisplayUnreachable, // detail: why the outputs of this desktop cannot be reached
+        DisplayUnreachable, // display: why the outputs of this desktop cannot be reached
     };
 
     explicit LoaderProblem(Kind problemKind) : kind(problemKind) {}
@@ -35,6 +36,7 @@ struct LoaderProblem
     int high = 0;
     int used = 0;
     ProgramStartResult start;
+    DisplayOpenFailure display;
 };
 
 // What the loader asks of the Qt layer: a problem's words for the log, the locale's time

@@ -53,7 +53,7 @@ QString LoaderTexts::text(const LoaderProblem& problem)
         return OverseerLink::startErrorText(problem.start, problem.name);
     case Kind::DisplayUnreachable:
         return tr("Выходы этого рабочего стола недоступны, LUT не загружены: %1")
-            .arg(QString::fromStdString(problem.detail));
+            .arg(CoreTexts::displayFailure(problem.display));
     }
     return {};
 }

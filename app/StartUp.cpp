@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "DisplayGamma.h"
+#include "CoreTexts.h"
 #include "DisplayOpenTexts.h"
 #include "DisplaySession.h"
 #include "MainWindow.h"
@@ -155,7 +156,7 @@ int StartUp::runInteractive(int argc, char* argv[], const Companions& companions
     form.showInPlacement();
     // A Wayland desktop whose outputs cannot be reached: the window shows no monitors, and says why.
     if (waylandFailure(failure)) {
-        const QString why = QString::fromStdString(displayFailureText(failure));
+        const QString why = CoreTexts::displayFailure(failure);
         std::fprintf(stderr, "Rampello: %s\n", qPrintable(why));
         auto* box =
             new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),

@@ -244,6 +244,18 @@ The profile was not loaded</translation>
         <source>Не был указан цветовой канал</source>
         <translation>No colour channel was given</translation>
     </message>
+    <message>
+        <source>Композитор Wayland «%1» не отвечает или отказывает в соединении.</source>
+        <translation>The Wayland compositor “%1” does not answer or refuses the connection.</translation>
+    </message>
+    <message>
+        <source>Композитор Wayland этого рабочего стола («%1») не даёт программам менять гамма-таблицы выходов. Это умеют sway, Hyprland, labwc, river, Wayfire и другие композиторы на wlroots; GNOME и KDE Plasma загружают калибровку из цветового профиля монитора: «Экспорт в ICC…» делает профиль из таблицы и предлагает назначить его монитору. Ничего не изменено.</source>
+        <translation>The Wayland compositor of this desktop (“%1”) lets no program set the gamma ramps of its outputs. Sway, Hyprland, labwc, river, Wayfire and other wlroots compositors do; GNOME and KDE Plasma load the calibration of the monitor&apos;s colour profile: “Export to ICC…” makes a profile of the table and offers to assign it to a monitor. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Rampwarden, который держит гамма-таблицы выходов композитора Wayland «%1», недоступен (%2). Ничего не изменено.</source>
+        <translation>Rampwarden, which holds the gamma ramps of the outputs of the Wayland compositor “%1”, is not available (%2). Nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>CorrectionToolPart</name>

@@ -239,6 +239,18 @@
         <source>Не был указан цветовой канал</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Композитор Wayland «%1» не отвечает или отказывает в соединении.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Композитор Wayland этого рабочего стола («%1») не даёт программам менять гамма-таблицы выходов. Это умеют sway, Hyprland, labwc, river, Wayfire и другие композиторы на wlroots; GNOME и KDE Plasma загружают калибровку из цветового профиля монитора: «Экспорт в ICC…» делает профиль из таблицы и предлагает назначить его монитору. Ничего не изменено.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rampwarden, который держит гамма-таблицы выходов композитора Wayland «%1», недоступен (%2). Ничего не изменено.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CorrectionToolPart</name>

@@ -389,7 +389,8 @@ TEST_F(WaylandWithoutGammaControl, ProgramsSayTheOutputsCannotBeReachedAndChange
     test::runProgram(test::programPath("Rampello"), {first, second}, environment(), 30s);
     const auto log = test::errorLogEntries(settingsFolder + "RampelloErrorLog.txt");
     ASSERT_FALSE(log.empty());
-    EXPECT_NE(log.front().find("lets no program set gamma ramps"), std::string::npos) << log.front();
+    // Worded in the program's language, as the rest of the log.
+    EXPECT_NE(log.front().find("не даёт программам менять гамма-таблицы выходов"), std::string::npos) << log.front();
     EXPECT_EQ(compositor.setCount("DP-1"), 0);
 }
 
