@@ -3,6 +3,7 @@
 #include "RampResampling.h"
 
 #include "wlr-gamma-control-unstable-v1-client-protocol.h"
+#include "xdg-output-unstable-v1-client-protocol.h"
 
 #include <wayland-client.h>
 
@@ -67,6 +68,8 @@ public:
 private:
     void acquire(Output& output);
     void release(Output& output);
+    // Asks where the output lies in the layout (xdg-output), where the compositor tells it.
+    void watchPlace(Output& output);
     // Lets go of the output's proxy (released where the compositor knows the request).
     void destroyOutput(Output& output);
     bool apply(Output& output, int& error);
@@ -76,6 +79,7 @@ private:
     wl_display* m_display;
     wl_registry* m_registry = nullptr;
     zwlr_gamma_control_manager_v1* m_manager = nullptr;
+    zxdg_output_manager_v1* m_places = nullptr;
     std::vector<std::unique_ptr<Output>> m_outputs;
     unsigned long m_version = 0;
     unsigned long m_versionTaken = 0;
@@ -106,6 +110,14 @@ struct Output
     int32_t height = 0;
     int32_t scale = 1;
     int32_t transform = WL_OUTPUT_TRANSFORM_NORMAL;
+    // Its place and size in the layout as xdg-output tells them (wlroots compositors give
+    // wl_output no place): these win when told.
+    zxdg_output_v1* place = nullptr;
+    bool placed = false;
+    int32_t logicalX = 0;
+    int32_t logicalY = 0;
+    int32_t logicalWidth = 0;
+    int32_t logicalHeight = 0;
     zwlr_gamma_control_v1* control = nullptr;
     uint32_t gammaSize = 0;
     Hold hold = Hold::Refused;
@@ -136,10 +148,13 @@ void outputScale(void* data, wl_output*, int32_t factor)
     static_cast<Output*>(data)->scale = factor > 0 ? factor : 1;
 }
 
-// Whether the output shows the layout's point (x, y): its mode, turned and scaled down as the
-// compositor lays it out, from its place.
+// Whether the output shows the layout's point (x, y): its logical rectangle where xdg-output
+// told it, else its mode, turned and scaled down as the compositor lays it out, from its place.
 bool showsPoint(const Output& output, int x, int y)
 {
+    if (output.placed)
+        return x >= output.logicalX && x < int64_t(output.logicalX) + output.logicalWidth &&
+               y >= output.logicalY && y < int64_t(output.logicalY) + output.logicalHeight;
     const bool turned = output.transform % 2 != 0; // 90 or 270 degrees, flipped or not
     const int64_t width = (turned ? output.height : output.width) / output.scale;
     const int64_t height = (turned ? output.width : output.height) / output.scale;
@@ -160,6 +175,23 @@ void outputDescription(void* data, wl_output*, const char* description)
 }
 const wl_output_listener kOutputListener{outputGeometry, outputMode, outputDone,
                                          outputScale,    outputName, outputDescription};
+
+void placePosition(void* data, zxdg_output_v1*, int32_t x, int32_t y)
+{
+    auto* output = static_cast<Output*>(data);
+    output->logicalX = x;
+    output->logicalY = y;
+    output->placed = true;
+}
+void placeSize(void* data, zxdg_output_v1*, int32_t width, int32_t height)
+{
+    auto* output = static_cast<Output*>(data);
+    output->logicalWidth = width;
+    output->logicalHeight = height;
+}
+void placeDone(void*, zxdg_output_v1*) {}
+// Version 1: the place, the size and their done.
+const zxdg_output_v1_listener kPlaceListener{placePosition, placeSize, placeDone, nullptr, nullptr};
 
 void controlGammaSize(void* data, zwlr_gamma_control_v1*, uint32_t size)
 {
@@ -194,6 +226,8 @@ Compositor::~Compositor()
     }
     if (m_manager)
         zwlr_gamma_control_manager_v1_destroy(m_manager);
+    if (m_places)
+        zxdg_output_manager_v1_destroy(m_places);
     if (m_registry)
         wl_registry_destroy(m_registry);
     wl_display_flush(m_display);
@@ -221,6 +255,11 @@ void Compositor::globalAdded(wl_registry* registry, uint32_t name, const char* i
     if (std::strcmp(interface, zwlr_gamma_control_manager_v1_interface.name) == 0 && !m_manager) {
         m_manager = static_cast<zwlr_gamma_control_manager_v1*>(
             wl_registry_bind(registry, name, &zwlr_gamma_control_manager_v1_interface, 1));
+    } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0 && !m_places) {
+        m_places = static_cast<zxdg_output_manager_v1*>(
+            wl_registry_bind(registry, name, &zxdg_output_manager_v1_interface, 1));
+        for (auto& output : m_outputs)
+            watchPlace(*output);
     } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
         auto output = std::make_unique<Output>();
         output->compositor = this;
@@ -228,6 +267,7 @@ void Compositor::globalAdded(wl_registry* registry, uint32_t name, const char* i
         output->output = static_cast<wl_output*>(
             wl_registry_bind(registry, name, &wl_output_interface, std::min(version, kOutputVersion)));
         wl_output_add_listener(output->output, &kOutputListener, output.get());
+        watchPlace(*output);
         // An output plugged in after the start is taken at once.
         if (m_manager)
             acquire(*output);
@@ -268,8 +308,19 @@ void Compositor::acquire(Output& output)
     output.hold = Output::Hold::Waiting;
 }
 
+void Compositor::watchPlace(Output& output)
+{
+    if (!m_places || output.place || !output.output)
+        return;
+    output.place = zxdg_output_manager_v1_get_xdg_output(m_places, output.output);
+    zxdg_output_v1_add_listener(output.place, &kPlaceListener, &output);
+}
+
 void Compositor::destroyOutput(Output& output)
 {
+    if (output.place)
+        zxdg_output_v1_destroy(output.place);
+    output.place = nullptr;
     if (!output.output)
         return;
     if (wl_output_get_version(output.output) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
@@ -539,8 +590,9 @@ public:
     {
         if (!m_watched)
             m_compositor->takeNews();
-        // Compositors that leave the places to another protocol put every output at (0, 0): a
-        // point two outputs claim is not told, rather than given the wrong monitor's ramp.
+        // A compositor that gives the places neither in wl_output nor through xdg-output puts
+        // every output at (0, 0): a point two outputs claim is not told, rather than given the
+        // wrong monitor's ramp.
         const Output* shown = nullptr;
         for (const Output* output : m_compositor->listed())
             if (showsPoint(*output, x, y)) {

@@ -50,7 +50,9 @@ protected:
                        "--regid=" + std::to_string(user->pw_gid), "--clear-groups", kSway};
         }
         std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
-        writeFileAtomically(runtime.file("sway.conf"), "");
+        // Two outputs side by side, the second smaller, at places sway tells only through xdg-output.
+        writeFileAtomically(runtime.file("sway.conf"), "output HEADLESS-1 resolution 800x600 position 0 0\n"
+                                                       "output HEADLESS-2 resolution 640x480 position 800 0\n");
         std::filesystem::permissions(runtime.file("sway.conf"), std::filesystem::perms::owner_read |
                                                                     std::filesystem::perms::group_read |
                                                                     std::filesystem::perms::others_read);
@@ -59,6 +61,7 @@ protected:
             command.front(), std::vector<std::string>(command.begin() + 1, command.end()),
             std::map<std::string, std::string>{{"XDG_RUNTIME_DIR", runtime.path()},
                                                {"WLR_BACKENDS", "headless"},
+                                               {"WLR_HEADLESS_OUTPUTS", "2"},
                                                {"WLR_LIBINPUT_NO_DEVICES", "1"},
                                                {"WLR_RENDERER", "pixman"},
                                                {"HOME", runtime.path()},
@@ -122,6 +125,33 @@ TEST_F(SwayHeadless, ManagerIsFoundAndTheRefusalIsSaidInOurWordsWithoutHanging)
     EXPECT_EQ(run.out, "Monitor: 1\nLUT-file for monitor 1: " + curve +
                            "\nThe LUT of monitor 1 was not written (error " + std::to_string(EBUSY) + ")!\n");
     EXPECT_FALSE(rampwarden.waitForExit(100ms));
+}
+
+// Pixlupe's question in a Wayland session: which output shows a point of the layout.
+TEST_F(SwayHeadless, TheOutputUnderAPointIsFoundFromThePlacesSwayTells)
+{
+    const std::unique_ptr<DisplayGamma> display = openWaylandDisplayGamma();
+    ASSERT_TRUE(display);
+    // The layout is sway's once both outputs are configured.
+    for (int i = 0; i < 200 && !display->MonitorAt(1000, 10); ++i)
+        std::this_thread::sleep_for(25ms);
+    struct Case
+    {
+        int x;
+        int y;
+        const char* output; // null: none
+    };
+    for (const Case& c : {Case{0, 0, "HEADLESS-1"}, Case{799, 599, "HEADLESS-1"}, Case{800, 0, "HEADLESS-2"},
+                          Case{1439, 479, "HEADLESS-2"}, Case{1000, 500, nullptr}, Case{1440, 10, nullptr}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        const std::optional<DisplayDevice> shown = display->MonitorAt(c.x, c.y);
+        if (c.output) {
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->DeviceName, c.output);
+        } else {
+            EXPECT_FALSE(shown) << shown->DeviceName;
+        }
+    }
 }
 
 } // namespace

@@ -177,6 +177,19 @@ TEST_P(RampBrokerPoints, FindsTheOutputThatShowsThePoint)
     EXPECT_EQ(broker.outputAt(GetParam().x, GetParam().y), GetParam().output);
 }
 
+// wlroots compositors put every output at (0, 0) in wl_output and tell the places through
+// xdg-output alone.
+TEST_P(RampBrokerPoints, FindsTheOutputThatShowsThePointWhereOnlyXdgOutputTellsThePlaces)
+{
+    compositor.placeOutputsOnlyThroughXdgOutput();
+    compositor.addOutput("DP-1", "", 256, {0, 0, 1920, 1080});
+    compositor.addOutput("HDMI-A-1", "", 256, {1920, 0, 1280, 1024});
+    const auto display = openWaylandDisplayGamma();
+    ASSERT_TRUE(display);
+    RampBroker broker(*display);
+    EXPECT_EQ(broker.outputAt(GetParam().x, GetParam().y), GetParam().output);
+}
+
 INSTANTIATE_TEST_SUITE_P(Points, RampBrokerPoints,
                          testing::Values(PointCase{"Origin", 0, 0, "DP-1"},
                                          PointCase{"LastPixelOfTheFirst", 1919, 1079, "DP-1"},
@@ -187,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Points, RampBrokerPoints,
                                          PointCase{"AboveAll", 10, -1, ""}),
                          test::RowName());
 
-// Compositors that say where their outputs are only through another protocol put all of them at
-// (0, 0): no output is named for a point two of them claim.
+// Outputs that lie on each other (mirrored, or a compositor that tells no places at all): no
+// output is named for a point two of them claim.
 TEST_F(RampBrokerLayout, PointsClaimedByTwoOutputsAreNotTold)
 {
     compositor.addOutput("DP-1", "", 256, {0, 0, 1920, 1080});

@@ -3,6 +3,7 @@
 #include "kde-output-device-v2-server-protocol.h"
 #include "kde-output-management-v2-server-protocol.h"
 #include "wlr-gamma-control-unstable-v1-server-protocol.h"
+#include "xdg-output-unstable-v1-server-protocol.h"
 
 #include <filesystem>
 #include <wayland-server.h>
@@ -36,6 +37,7 @@ struct Output
     int sets = 0;
     wl_global* kdeDevice = nullptr;
     StandInCompositor::KdeProfile kdeProfile;
+    bool placeInWlOutput = true; // else (0, 0) there, as wlroots gives it
 };
 
 } // namespace
@@ -48,6 +50,8 @@ struct StandInCompositor::State
     wl_event_loop* loop = nullptr;
     wl_global* manager = nullptr;
     wl_global* kdeManagement = nullptr;
+    wl_global* xdgOutputs = nullptr;
+    bool placesOnlyInXdgOutput = false;
     uint32_t kdeVersion = 0;
     std::optional<std::string> kdeRefusal;
     int wake = -1;
@@ -102,7 +106,8 @@ void bindOutput(wl_client* client, void* data, uint32_t version, uint32_t id)
         return;
     }
     wl_resource_set_implementation(resource, &kOutputImplementation, output, nullptr);
-    wl_output_send_geometry(resource, output->place.x, output->place.y, 600, 340, WL_OUTPUT_SUBPIXEL_UNKNOWN,
+    wl_output_send_geometry(resource, output->placeInWlOutput ? output->place.x : 0,
+                            output->placeInWlOutput ? output->place.y : 0, 600, 340, WL_OUTPUT_SUBPIXEL_UNKNOWN,
                             "Stand-in", output->name.c_str(), WL_OUTPUT_TRANSFORM_NORMAL);
     wl_output_send_mode(resource, WL_OUTPUT_MODE_CURRENT, output->place.width, output->place.height, 60000);
     if (version >= WL_OUTPUT_SCALE_SINCE_VERSION)
@@ -357,6 +362,55 @@ void offerKdeDevice(State& state, Output& output)
                                             KDE_OUTPUT_DEVICE_V2_NAME_SINCE_VERSION, &output, bindKdeDevice);
 }
 
+// --- the outputs' places: xdg-output ----------------------------------------------------------
+
+void placeDestroy(wl_client*, wl_resource* resource)
+{
+    wl_resource_destroy(resource);
+}
+const struct zxdg_output_v1_interface kPlaceImplementation
+{
+    placeDestroy
+};
+
+void getXdgOutput(wl_client* client, wl_resource* manager, uint32_t id, wl_resource* outputResource)
+{
+    wl_resource* resource =
+        wl_resource_create(client, &zxdg_output_v1_interface, wl_resource_get_version(manager), id);
+    if (!resource) {
+        wl_client_post_no_memory(client);
+        return;
+    }
+    wl_resource_set_implementation(resource, &kPlaceImplementation, nullptr, nullptr);
+    const auto& state = *static_cast<State*>(wl_resource_get_user_data(manager));
+    const auto* output = static_cast<Output*>(wl_resource_get_user_data(outputResource));
+    if (!known(state, output))
+        return;
+    zxdg_output_v1_send_logical_position(resource, output->place.x, output->place.y);
+    zxdg_output_v1_send_logical_size(resource, output->place.width, output->place.height);
+    if (wl_resource_get_version(resource) < 3)
+        zxdg_output_v1_send_done(resource);
+}
+
+void xdgOutputsDestroy(wl_client*, wl_resource* manager)
+{
+    wl_resource_destroy(manager);
+}
+const struct zxdg_output_manager_v1_interface kXdgOutputsImplementation
+{
+    xdgOutputsDestroy, getXdgOutput
+};
+
+void bindXdgOutputs(wl_client* client, void* data, uint32_t version, uint32_t id)
+{
+    wl_resource* resource = wl_resource_create(client, &zxdg_output_manager_v1_interface, int(version), id);
+    if (!resource) {
+        wl_client_post_no_memory(client);
+        return;
+    }
+    wl_resource_set_implementation(resource, &kXdgOutputsImplementation, data, nullptr);
+}
+
 int wakeUp(int fd, uint32_t, void* data)
 {
     auto* state = static_cast<State*>(data);
@@ -397,6 +451,8 @@ StandInCompositor::StandInCompositor(bool withGammaManager) : m_state(std::make_
     if (withGammaManager)
         m_state->manager = wl_global_create(m_state->display, &zwlr_gamma_control_manager_v1_interface, 1,
                                             nullptr, bindManager);
+    m_state->xdgOutputs =
+        wl_global_create(m_state->display, &zxdg_output_manager_v1_interface, 3, m_state.get(), bindXdgOutputs);
     m_state->wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_state->wakeSource =
         wl_event_loop_add_fd(m_state->loop, m_state->wake, WL_EVENT_READABLE, wakeUp, m_state.get());
@@ -425,6 +481,12 @@ StandInCompositor::~StandInCompositor()
     ::close(m_state->wake);
     std::error_code ignored;
     std::filesystem::remove_all(m_state->runtimeFolder, ignored);
+}
+
+void StandInCompositor::placeOutputsOnlyThroughXdgOutput()
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->placesOnlyInXdgOutput = true;
 }
 
 void StandInCompositor::offerKdeOutputManagement(uint32_t version)
@@ -491,6 +553,7 @@ void StandInCompositor::addOutput(const std::string& name, const std::string& de
         output->description = description;
         output->gammaSize = gammaSize;
         output->place = place;
+        output->placeInWlOutput = !state->placesOnlyInXdgOutput;
         output->shown = identity(gammaSize);
         output->global = wl_global_create(state->display, &wl_output_interface, 4, output.get(), bindOutput);
         offerKdeDevice(*state, *output);

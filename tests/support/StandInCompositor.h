@@ -3,8 +3,10 @@
 // with that protocol's rules (gamma_size first, set_gamma through a file of 3 × size words, one
 // control per output: any other gets failed, as does one for an output that takes no ramp or
 // went away; the original ramp back when the control goes or its client disconnects), and
-// records what each output shows. Asked to, it also offers KDE Plasma's output devices and output
-// management, and records the ICC profile set for each output. It runs on a thread of its own; its socket lies in a fresh
+// records what each output shows. It tells where each output lies in the layout through wl_output
+// and xdg-output, or (as wlroots compositors do) through xdg-output alone. Asked to, it also
+// offers KDE Plasma's output devices and output management, and records the ICC profile set for
+// each output. It runs on a thread of its own; its socket lies in a fresh
 // runtime folder, which the test hands to the programs as XDG_RUNTIME_DIR with WAYLAND_DISPLAY.
 
 #include <cstdint>
@@ -32,6 +34,9 @@ public:
     ~StandInCompositor();
     StandInCompositor(const StandInCompositor&) = delete;
     StandInCompositor& operator=(const StandInCompositor&) = delete;
+
+    // Outputs added from now on are at (0, 0) in wl_output, their places told only by xdg-output.
+    void placeOutputsOnlyThroughXdgOutput();
 
     // Offers KDE Plasma's output management at `version` (6: ICC profiles; 8: their source too;
     // 12: the reason of a failure) and an output device per output. Before any client connects.
