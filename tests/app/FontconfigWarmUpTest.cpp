@@ -4,6 +4,19 @@
 
 #include <gtest/gtest.h>
 
+// fontconfig keeps what it parsed at its start on purpose (fuzz/lsan.supp names the function).
+// The library has no frame pointers: only a full unwind of each allocation reaches that function,
+// so this program, the one that starts fontconfig itself, unwinds fully under AddressSanitizer;
+// the others unwind by frame pointers, which costs a third of the time.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+#endif
+#endif
+
 namespace rampello {
 namespace {
 

@@ -190,11 +190,14 @@ TEST(PenalizedSplineRepeatedNodes, equalsAlglibAfterRounding)
     list.push_back({0, 4, 4});
     SweepResult result;
     std::vector<int> Ms;
-    for (int M = 4; M <= 3 * GetCountAutopoint(list, true); M += 3)
+    const int largest = 3 * GetCountAutopoint(list, true);
+    for (int M = 4; M <= largest; M += kShortSweep ? 9 : 3)
         Ms.push_back(M);
+    if (Ms.back() != largest)
+        Ms.push_back(largest);
     sweep(
-        nodesOf(test::kinkedCurve(), TypeSpline::Approximation, list), Ms, [](int) { return rhoSteps(0.5); },
-        result);
+        nodesOf(test::kinkedCurve(), TypeSpline::Approximation, list), Ms,
+        [](int) { return rhoSteps(kShortSweep ? 1.0 : 0.5); }, result);
     EXPECT_LT(result.largestDifference, kTieWidth);
 }
 
