@@ -164,17 +164,23 @@ struct PointCase
 
 class RampBrokerPoints : public RampBrokerLayout, public testing::WithParamInterface<PointCase>
 {
+protected:
+    // Side by side, the second one higher than the first is tall: the output that shows the point.
+    std::string outputAtThePoint()
+    {
+        compositor.addOutput("DP-1", "", 256, {0, 0, 1920, 1080});
+        compositor.addOutput("HDMI-A-1", "", 256, {1920, 0, 1280, 1024});
+        const auto display = openWaylandDisplayGamma();
+        if (!display)
+            return "(no display)";
+        RampBroker broker(*display);
+        return broker.outputAt(GetParam().x, GetParam().y);
+    }
 };
 
 TEST_P(RampBrokerPoints, FindsTheOutputThatShowsThePoint)
 {
-    // Side by side, the second one higher than the first is tall.
-    compositor.addOutput("DP-1", "", 256, {0, 0, 1920, 1080});
-    compositor.addOutput("HDMI-A-1", "", 256, {1920, 0, 1280, 1024});
-    const auto display = openWaylandDisplayGamma();
-    ASSERT_TRUE(display);
-    RampBroker broker(*display);
-    EXPECT_EQ(broker.outputAt(GetParam().x, GetParam().y), GetParam().output);
+    EXPECT_EQ(outputAtThePoint(), GetParam().output);
 }
 
 // wlroots compositors put every output at (0, 0) in wl_output and tell the places through
@@ -182,12 +188,7 @@ TEST_P(RampBrokerPoints, FindsTheOutputThatShowsThePoint)
 TEST_P(RampBrokerPoints, FindsTheOutputThatShowsThePointWhereOnlyXdgOutputTellsThePlaces)
 {
     compositor.placeOutputsOnlyThroughXdgOutput();
-    compositor.addOutput("DP-1", "", 256, {0, 0, 1920, 1080});
-    compositor.addOutput("HDMI-A-1", "", 256, {1920, 0, 1280, 1024});
-    const auto display = openWaylandDisplayGamma();
-    ASSERT_TRUE(display);
-    RampBroker broker(*display);
-    EXPECT_EQ(broker.outputAt(GetParam().x, GetParam().y), GetParam().output);
+    EXPECT_EQ(outputAtThePoint(), GetParam().output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, RampBrokerPoints,
