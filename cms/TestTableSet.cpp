@@ -42,7 +42,7 @@ TestTableWindow* TestTableSet::openTable(int k, const TestTableOpening& opening)
     auto* window = new TestTableWindow(m_tool, opening.TableSize, m_contextMenu);
     window->tag = k;
     window->Mon = opening.Mon;
-    window->setWindowTitle(tr("Тестовая таблица %1").arg(k + 1));
+    window->setWindowTitle(TestTableWindow::title(k));
     window->setWindowFlag(Qt::WindowStaysOnTopHint, opening.stayOnTop);
     const ScreenPoint place = openingPosition(k, opening);
     window->move(place.x, place.y);

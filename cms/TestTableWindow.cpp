@@ -17,6 +17,18 @@ TestTableWindow::TestTableWindow(QWidget* owner, const TTableSize& TableSize, QM
     m_panel->move(0, 0);
 }
 
+QString TestTableWindow::title(int k)
+{
+    return tr("Тестовая таблица %1").arg(k + 1);
+}
+
+void TestTableWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && tag < kProbeTag)
+        setWindowTitle(title(tag));
+    QWidget::changeEvent(event);
+}
+
 void TestTableWindow::closeEvent(QCloseEvent* event)
 {
     if (tag < kProbeTag)

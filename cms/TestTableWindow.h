@@ -24,6 +24,8 @@ public:
     int tag = 0; // the table's slot 0..8, or kProbeTag
     int Mon = 0; // the monitor whose tool owns the window
     TTestImagePanel* TestImagePanel() const { return m_panel; }
+    // "Тестовая таблица <k + 1>": the title of slot k's window, and the name of its button.
+    static QString title(int k);
 
 signals:
     // The user or the tool closes a table window (not the probe); it is destroyed afterwards.
@@ -31,6 +33,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The title holds the table's number: built again in the new language.
+    void changeEvent(QEvent* event) override;
 
 private:
     TTestImagePanel* m_panel;

@@ -1081,9 +1081,13 @@ void CorrectionWindow::updateChannelHints()
 
 void CorrectionWindow::changeEvent(QEvent* event)
 {
-    // The texts from tr() are translated again by LanguageFiles; the channel hints are built here.
-    if (event->type() == QEvent::LanguageChange)
+    // The texts from tr() are translated again by LanguageFiles; the texts with numbers in them
+    // are built here.
+    if (event->type() == QEvent::LanguageChange) {
         updateChannelHints();
+        if (m_testTables)
+            m_testTables->retranslateNumberedTexts();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -195,6 +195,12 @@ void TestTableControls::moduleSettingsApplied()
 
 TestTableControls::~TestTableControls() = default;
 
+void TestTableControls::retranslateNumberedTexts()
+{
+    for (int k = 0; k < kTestTableWindows; ++k)
+        m_buttons[std::size_t(k)]->setAccessibleName(TestTableWindow::title(k));
+}
+
 QWidget* TestTableControls::buildButtonBlock()
 {
     auto* block = new QWidget;
@@ -215,7 +221,7 @@ QWidget* TestTableControls::buildButtonBlock()
         button->setFocusPolicy(Qt::StrongFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setToolTip(hint);
-        button->setAccessibleName(tr("Тестовая таблица %1").arg(k + 1));
+        button->setAccessibleName(TestTableWindow::title(k));
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(button, &QWidget::customContextMenuRequested, this,
                 [this, button](const QPoint& at) { m_menu->popup(button->mapToGlobal(at)); });

@@ -83,6 +83,8 @@ public:
     // Button k + 1 pressed or released.
     void openTable(int k);
     void closeTable(int k);
+    // The table buttons' names hold their numbers: built again in the new language.
+    void retranslateNumberedTexts();
     // The menu's commands.
     void setSquareSize(int item); // 0, 1, 2: 50x50, 70x70, 100x100
     void openAllTables();

@@ -2589,10 +2589,6 @@ The template was not loaded</translation>
         <translation>Open test tables in different zones of the current monitor.</translation>
     </message>
     <message>
-        <source>Тестовая таблица %1</source>
-        <translation>Test table %1</translation>
-    </message>
-    <message>
         <source>Включить размер квадрата 50x50</source>
         <translation>Square size 50x50</translation>
     </message>
@@ -2650,7 +2646,7 @@ The template was not loaded</translation>
     </message>
 </context>
 <context>
-    <name>rampello::TestTableSet</name>
+    <name>rampello::TestTableWindow</name>
     <message>
         <source>Тестовая таблица %1</source>
         <translation>Test table %1</translation>

@@ -2561,10 +2561,6 @@ KDE Plasma будет загружать её сама.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Тестовая таблица %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Включить размер квадрата 50x50</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2622,7 +2618,7 @@ KDE Plasma будет загружать её сама.</source>
     </message>
 </context>
 <context>
-    <name>rampello::TestTableSet</name>
+    <name>rampello::TestTableWindow</name>
     <message>
         <source>Тестовая таблица %1</source>
         <translation type="unfinished"></translation>

@@ -492,6 +492,30 @@ TEST_F(MainWindowLanguage, SwitchesAtRunTimeRebuildingCaptionTabsAndHints)
     EXPECT_EQ(child<QTabBar>("MonitorTabs")->tabText(1), "Монитор 2");
 }
 
+// Texts with a number in them are built again: a test table's title and its button's name.
+TEST_F(MainWindowLanguage, NumberedTextsOfTheToolAndItsTablesFollowTheLanguage)
+{
+    open();
+    form->show();
+    QTest::mouseClick(button("ButtonCorrection"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->monitorWindows().correctionWindow(0) != nullptr; }, 5000));
+    QWidget* tool = form->monitorWindows().correctionWindow(0);
+    auto* tableButton = tool->findChild<QToolButton*>("ButtonTable1");
+    ASSERT_NE(tableButton, nullptr);
+    if (!tableButton->isChecked()) // the tool opens table 1 as first installed
+        tableButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->monitorWindows()[0].TestTables[0] != nullptr; }, 5000));
+    QWidget* table = form->monitorWindows()[0].TestTables[0];
+
+    for (const auto& [language, name] : {std::pair{LanguageChoice::English, "Test table 1"},
+                                         std::pair{LanguageChoice::Russian, "Тестовая таблица 1"}}) {
+        form->settings().setLanguage(language);
+        QApplication::processEvents();
+        EXPECT_EQ(table->windowTitle().toStdString(), name);
+        EXPECT_EQ(tableButton->accessibleName().toStdString(), name);
+    }
+}
+
 // Captions of buttons, check boxes, labels and tabs that do not fit their control, as
 // "name: text".
 std::vector<std::string> clippedCaptions(QWidget* window)
