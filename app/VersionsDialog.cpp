@@ -11,10 +11,14 @@
 namespace rampello {
 namespace {
 
-QLabel* linkLabel(const QString& kind, const QString& name, const QString& address)
+// A library's name links to its site, in `colour` and underlined: the palette's link blue cannot
+// be read on a dark skin.
+QLabel* linkLabel(const QString& kind, const QString& name, const QString& address, const QColor& colour)
 {
-    auto* label = new QLabel(address.isEmpty() ? QStringLiteral("%1 %2").arg(kind, name)
-                                               : QStringLiteral("%1 <a href=\"%2\">%3</a>").arg(kind, address, name));
+    auto* label = new QLabel(address.isEmpty()
+                                 ? QStringLiteral("%1 %2").arg(kind, name)
+                                 : QStringLiteral("%1 <a href=\"%2\"><span style=\"color: %4\">%3</span></a>")
+                                       .arg(kind, address, name, colour.name()));
     label->setTextFormat(Qt::RichText);
     label->setOpenExternalLinks(true); // the default browser, never a window of the program
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
@@ -31,6 +35,10 @@ VersionsDialog::VersionsDialog(QWidget* mainWindow)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(tr("Версии программ и компонентов") + QLatin1Char(':'));
 
+    // The links take the text colour of the skin in force.
+    ensurePolished();
+    const QColor linkColour = palette().color(QPalette::WindowText);
+
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     const auto row = [grid](QLabel* name, const QString& version) {
@@ -44,13 +52,13 @@ VersionsDialog::VersionsDialog(QWidget* mainWindow)
     // In place of the development environment: the compiler and CMake the program was built with.
     const bool gcc = QStringLiteral(RAMPELLO_TOOLCHAIN).startsWith(QLatin1String("GNU"));
     row(linkLabel(tr("Сборка"), gcc ? QStringLiteral("GCC") : QStringLiteral("Clang"),
-                  gcc ? QStringLiteral("https://gcc.gnu.org/") : QStringLiteral("https://clang.llvm.org/")),
+                  gcc ? QStringLiteral("https://gcc.gnu.org/") : QStringLiteral("https://clang.llvm.org/"), linkColour),
         QStringLiteral(RAMPELLO_TOOLCHAIN));
     const ProgramVersion program = ProgramVersion::current();
-    row(linkLabel(tr("Программа"), QStringLiteral("Rampello"), QString()),
+    row(linkLabel(tr("Программа"), QStringLiteral("Rampello"), QString(), linkColour),
         QStringLiteral("%1.%2.%3.%4").arg(program.major).arg(program.minor).arg(program.release).arg(program.build));
     for (const LibraryVersion& library : libraryVersions())
-        row(linkLabel(tr("Библиотека"), library.name, library.address), library.version);
+        row(linkLabel(tr("Библиотека"), library.name, library.address, linkColour), library.version);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

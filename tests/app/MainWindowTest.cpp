@@ -352,6 +352,40 @@ TEST_F(MainWindowTest, TheTableHeadingsFitTheirTextAndSelectTheirRowOrColumn)
     EXPECT_TRUE(table()->selectionModel()->isColumnSelected(1, {}));
 }
 
+// Ctrl+F1: the versions box, its library names linking to their sites in the skin's own text
+// colour (the palette's link blue is unreadable on the dark skin).
+TEST_F(MainWindowTest, CtrlF1ShowsTheVersionsWithLinksReadableOnTheSkin)
+{
+    open();
+    showActive();
+    ASSERT_FALSE(qApp->styleSheet().isEmpty());
+    int links = 0;
+    std::vector<std::string> unreadable;
+    const std::vector<std::string> titles = test::answeringModalDialogs(
+        [&] { QTest::keySequence(form.get(), QKeySequence("Ctrl+F1")); },
+        [&](QWidget* dialog) {
+            for (QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (!label->text().contains("<a href="))
+                    continue;
+                ++links;
+                // The link as drawn: no pixel of the palette's dark link blue.
+                const QImage image = label->grab().toImage();
+                bool blue = false;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) {
+                        const QRgb pixel = image.pixel(x, y);
+                        blue = blue || qBlue(pixel) - std::max(qRed(pixel), qGreen(pixel)) > 100;
+                    }
+                if (blue)
+                    unreadable.push_back(label->accessibleName().toStdString());
+            }
+            dialog->close();
+        });
+    ASSERT_EQ(titles, std::vector<std::string>{"Версии программ и компонентов:"});
+    EXPECT_GE(links, 5) << "the compiler and the libraries";
+    EXPECT_EQ(unreadable, std::vector<std::string>{});
+}
+
 // The built-in skin is on unless the settings turn it off. Its colours reach the window, and a
 // checked box carries the white mark (an image of the skin's own) on the skin's blue.
 TEST_F(MainWindowTest, TheSkinColoursTheWindowAndMarksCheckedBoxes)
