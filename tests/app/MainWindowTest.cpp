@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -567,8 +568,11 @@ std::vector<std::string> clippedCaptions(QWidget* window)
             if (!button->text().isEmpty() && button->width() < button->sizeHint().width())
                 note(button, button->text());
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().isEmpty() &&
-                label->contentsRect().width() < label->fontMetrics().horizontalAdvance(label->text()))
+            // A caption of several lines is as wide as its widest line.
+            int widest = 0;
+            for (const QString& line : label->text().split('\n'))
+                widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            if (!label->wordWrap() && label->textFormat() != Qt::RichText && label->contentsRect().width() < widest)
                 note(label, label->text());
         } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
             const bool vertical = tabs->shape() == QTabBar::RoundedWest || tabs->shape() == QTabBar::RoundedEast ||
@@ -608,6 +612,19 @@ TEST_F(MainWindowLanguage, EnglishCaptionsFitTheirControls)
     QWidget* tool = form->monitorWindows().correctionWindow(0);
     QApplication::processEvents();
     EXPECT_EQ(clippedCaptions(tool), std::vector<std::string>{}) << "correction window";
+
+    // The expert settings (Ctrl+Alt+Z), a window of fixed width, page by page.
+    QTest::keyClick(tool->findChild<QSpinBox*>("EditPoint"), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    auto* expert = tool->findChild<QWidget*>("ExpertSettingsWindow");
+    ASSERT_NE(expert, nullptr);
+    QApplication::processEvents();
+    auto* expertPages = expert->findChild<QTabWidget*>();
+    ASSERT_NE(expertPages, nullptr);
+    for (int page = 0; page < expertPages->count(); ++page) {
+        expertPages->setCurrentIndex(page);
+        QApplication::processEvents();
+        EXPECT_EQ(clippedCaptions(expert), std::vector<std::string>{}) << "expert settings page " << page;
+    }
 }
 
 TEST_F(MainWindowTest, EnglishWithoutItsFileStaysRussianAndSaysNothing)
