@@ -111,7 +111,8 @@ void Rampwarden::start()
     // thread of the machine, and Rampello started from the menu would inherit it for good
     // (a user's process cannot leave idle scheduling).
     m_hotKey.grab();
-    m_checkTimer.start(m_overseer.parameters().interval);
+    if (checking())
+        m_checkTimer.start(m_overseer.parameters().interval);
     tellRampello(1, false, QString::fromLatin1(bus::kRampelloService));
 }
 
@@ -162,7 +163,7 @@ void Rampwarden::checkNow()
 
 void Rampwarden::planNextCheck()
 {
-    if (!m_checksOnNews || m_overseer.paused())
+    if (!m_checksOnNews || !checking())
         return;
     const int interval = m_overseer.parameters().interval;
     // Files whose changes would go unheard are looked at every interval.
@@ -175,7 +176,7 @@ void Rampwarden::planNextCheck()
 void Rampwarden::checkAtEveryInterval()
 {
     m_checksOnNews = false;
-    if (!m_overseer.paused())
+    if (checking())
         m_checkTimer.start(m_overseer.parameters().interval);
 }
 
@@ -183,7 +184,7 @@ void Rampwarden::pausedChanged(bool paused)
 {
     if (m_tray)
         m_tray->setPaused(paused);
-    if (paused)
+    if (!checking())
         m_checkTimer.stop();
     else
         m_checkTimer.start(m_overseer.parameters().interval);
@@ -227,9 +228,10 @@ bool Rampwarden::useParameters(const std::vector<std::string>& words, std::strin
     if (!parameters || !std::exchange(m_parametersOpen, false))
         return false;
     m_overseer.setParameters(*parameters);
+    m_holdOnly = false;
     if (parameters->forced)
         checkAtEveryInterval(); // nothing to wait for: every interval writes the files
-    else if (!m_overseer.paused())
+    else if (checking())
         m_checkTimer.start(parameters->interval);
     return true;
 }

@@ -38,7 +38,14 @@ public:
     // Started without parameters: the first parameters a program offers on the bus are taken, as
     // if Rampwarden had been started with them (a program that only needed the ramps held may
     // have started it before the hidden loader, whose settings would otherwise be lost).
-    void takeOfferedParameters() { m_parametersOpen = true; }
+    // `holdOnly`: until then it only holds the ramps and checks nothing, so that a Rampwarden a
+    // program started for the ramps alone never puts back the autoload files over the user's
+    // LUTs when the user has not asked for the overseer. Before start().
+    void takeOfferedParameters(bool holdOnly)
+    {
+        m_parametersOpen = true;
+        m_holdOnly = holdOnly;
+    }
 
 private:
     // Checks come at every interval, unless Rampwarden hears of everything a check could find
@@ -50,6 +57,8 @@ private:
     // After a check: the next one at the interval, or when news comes.
     void planNextCheck();
     void checkAtEveryInterval();
+    // Checks run: neither paused nor holding the ramps only.
+    bool checking() const { return !m_holdOnly && !m_overseer.paused(); }
     void pausedChanged(bool paused);
     // OverseerState(started, paused) to Rampello; `wait` for its handling, as when ending.
     void tellRampello(int started, bool paused, const QString& destination, bool wait = false);
@@ -75,6 +84,7 @@ private:
     std::unique_ptr<QSocketNotifier> m_fileNews;
     bool m_checksOnNews = false;
     bool m_parametersOpen = false;
+    bool m_holdOnly = false;
     rampello::RampBroker* m_broker = nullptr;
     bool m_finished = false;
     bool m_startedUp = false; // the first check has run

@@ -172,9 +172,10 @@ int main(int argc, char* argv[])
     if (broker)
         rampwarden.serveRamps(*broker);
     // Started with none, as a program that needed the ramps held starts it: parameters offered
-    // later (the hidden loader's) are taken.
+    // later (the hidden loader's, when the user asked for the overseer) are taken. In a Wayland
+    // session it holds the ramps and checks nothing until then.
     if (parameters.empty())
-        rampwarden.takeOfferedParameters();
+        rampwarden.takeOfferedParameters(broker != nullptr);
     // A session ends its programs with SIGTERM at log-out (so does `systemctl --user stop`), a
     // terminal with SIGINT or SIGHUP: Rampwarden then ends as on Quit(), and Rampello hears of it.
     // Caught before start() tells Rampello it runs: whoever hears that may end it at once.

@@ -269,6 +269,25 @@ TEST_F(WaylandSession, ParametersOfferedToARampwardenStartedWithoutAreTakenOnce)
     EXPECT_EQ(offerOverseerParameters({"/t5000"}, &detail), ParametersOffer::NotRunning) << detail;
 }
 
+// A Rampwarden a program started only to hold the ramps puts no autoload file back over a LUT
+// the user loaded, until parameters are offered (the overseer asked for); then it does.
+TEST_F(WaylandSession, RampwardenHoldingTheRampsOnlyChecksNothingUntilParametersAreOffered)
+{
+    const AutostartEntry entry(home.file("config/autostart/Rampello.desktop"));
+    ASSERT_TRUE(entry.write(autoloadValue("/opt/rampello/Rampello", {{first, true}})));
+    // Rampstarter loads the second file onto DP-1, starting Rampwarden without parameters.
+    ASSERT_EQ(test::runProgram(test::programPath("Rampstarter"), {"-m1", second}, environment(), 30s).exitCode, 0);
+    const std::vector<uint16_t> loaded = resampleRampToSize(test::sampleRamp(2), 1024);
+    ASSERT_TRUE(compositor.waitShown("DP-1", loaded));
+    ASSERT_TRUE(overseerRunning());
+    std::this_thread::sleep_for(2500ms); // more than two checks at the default interval
+    EXPECT_EQ(compositor.shownRamp("DP-1"), loaded) << "the autoload file was put back";
+
+    std::string detail;
+    ASSERT_EQ(offerOverseerParameters({"/t200"}, &detail), ParametersOffer::Taken) << detail;
+    EXPECT_TRUE(compositor.waitShown("DP-1", resampleRampToSize(test::sampleRamp(1), 1024)));
+}
+
 // Outputs plugged in and out at the compositor: Rampwarden says so on the bus, and the other
 // programs find the outputs as they are now.
 TEST_F(WaylandSession, OutputsPluggedInOrOutAreAnnouncedOnTheBus)
